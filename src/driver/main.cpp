@@ -1,0 +1,2 @@
+// Process entry (filled in by the driver).
+int main() { return 0; }

@@ -1,0 +1,201 @@
+// Text layer: fixed-column records by layout strings, free-form lines, the
+// table of open files and the input-failure stops.
+//
+// Layout strings are those of Fortran formatted I/O: A[w], Iw, Fw.d, nX, Tc,
+// TLn, TRn, /, quoted literals, repeat counts, nested groups and reversion.
+// A layout is compiled once into a step list (construct a tio::Layout once,
+// e.g. as a static const beside the writer) and never parsed per record.
+// Output stops at the first data descriptor that has no item left; literals
+// before it are written.
+//
+// Free-form ("list-directed") output: a line starts with one blank; a text
+// item is written at its full width and joined directly to a preceding text
+// item; any other item is preceded by one blank; an integer is right-aligned
+// in 11 columns; reals as the GNU Fortran runtime writes them.  A text that
+// itself starts with a blank and comes first is the whole line (its blank is
+// the leading blank).
+//
+// Input files are read whole into memory; lines can be stepped back and the
+// file rewound.  One trailing CR of a line is dropped.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shared/arr.h"
+
+namespace tio {
+
+// ---------------------------------------------------------------- layouts
+
+struct Step;  // one compiled descriptor (defined in the implementation)
+
+class Layout {
+ public:
+  explicit Layout(std::string_view fmt);  // a malformed layout is a program fault: aborts
+  ~Layout();
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+  const std::string& text() const { return text_; }
+  // Implementation data.
+  std::vector<Step>* steps_ = nullptr;
+  int revert_ = 0;  // index of the step where reversion restarts
+ private:
+  std::string text_;
+};
+
+// ---------------------------------------------------------------- items
+
+// One output item, or a run of items (an implied-do list such as the twelve
+// months of a year).
+struct Out {
+  enum Kind : std::uint8_t { Int, Real, Dbl, Text, Ints, Reals, Dbls };
+  Kind k;
+  union {
+    std::int32_t i;
+    float f;
+    double d;
+    const char* s;
+    const std::int32_t* ip;
+    const float* fp;
+    const double* dp;
+  };
+  std::int32_t n = 0;  // length of a text or number of items of a run
+
+  Out(int v) : k(Int), i(v) {}
+  Out(float v) : k(Real), f(v) {}
+  Out(double v) : k(Dbl), d(v) {}
+  Out(std::string_view v) : k(Text), s(v.data()), n(std::int32_t(v.size())) {}
+  Out(const char* v) : Out(std::string_view(v)) {}
+  Out(const std::string& v) : Out(std::string_view(v)) {}
+  template <int N>
+  Out(const brenloc::fstr<N>& v) : k(Text), s(v.c), n(N) {}
+
+  static Out ints(const std::int32_t* p, int count) { Out o(0); o.k = Ints; o.ip = p; o.n = count; return o; }
+  static Out reals(const float* p, int count) { Out o(0); o.k = Reals; o.fp = p; o.n = count; return o; }
+  static Out dbls(const double* p, int count) { Out o(0); o.k = Dbls; o.dp = p; o.n = count; return o; }
+};
+
+using Items = std::initializer_list<Out>;
+
+// One input target, or a run of targets.
+struct In {
+  enum Kind : std::uint8_t { Int, Real, Dbl, Text, Str, Ints, Reals, Dbls };
+  Kind k;
+  void* p;
+  std::int32_t n = 0;  // width of a fixed text, or number of targets of a run
+
+  In(int& v) : k(Int), p(&v) {}
+  In(float& v) : k(Real), p(&v) {}
+  In(double& v) : k(Dbl), p(&v) {}
+  template <int N>
+  In(brenloc::fstr<N>& v) : k(Text), p(v.c), n(N) {}
+  In(std::string& v) : k(Str), p(&v) {}  // free-form: one token; layout A: the field as it stands
+  static In ints(std::int32_t* q, int count) { In o(*q); o.k = Ints; o.n = count; return o; }
+  static In reals(float* q, int count) { In o(*q); o.k = Reals; o.n = count; return o; }
+  static In dbls(double* q, int count) { In o(*q); o.k = Dbls; o.n = count; return o; }
+};
+
+using Targets = std::initializer_list<In>;
+
+// ---------------------------------------------------------------- output files
+
+// A sequential output file (text or bytes).  Every file opened here is in the
+// table of open files, flushed and closed by exit_program.
+class OutFile {
+ public:
+  // Creates or replaces the file; nullptr when it cannot be created.
+  static OutFile* open(const std::string& name, bool binary = false);
+  const std::string& name() const { return name_; }
+  void line(std::string_view text);                 // writes text and a newline
+  void bytes(const void* data, std::size_t n);      // raw bytes (binary files)
+  void flush();
+  void close();                                     // flushes, closes, leaves the table
+  bool is_open() const { return fp_ != nullptr; }
+  ~OutFile();
+
+  // Implementation data.
+  std::FILE* fp_ = nullptr;
+  bool owned_ = true;
+  std::string name_;
+  std::string buf_;
+};
+
+OutFile& screen();  // standard output
+OutFile& errs();    // standard error
+
+// The log, once the driver has opened it (nullptr before and after).
+void set_log(OutFile* f);
+OutFile* logfile();
+
+// Layout output: one call is one WRITE statement (it may write several
+// lines through "/" or reversion).
+void write(OutFile& f, const Layout& l, Items items = {});
+// Free-form output of one line.
+void writef(OutFile& f, Items items = {});
+// Same, into a text (lines joined with '\n', no final newline); internal writes.
+std::string format(const Layout& l, Items items = {});
+std::string formatf(Items items = {});
+// Appends the formatted record to s (no newline); for hot report loops.
+void format_to(std::string& s, const Layout& l, Items items);
+
+// ---------------------------------------------------------------- input files
+
+enum class Rd { ok, end, err };
+
+class InFile {
+ public:
+  // Reads the whole file; nullptr when it cannot be opened.
+  static InFile* open(const std::string& name);
+  const std::string& name() const { return name_; }
+  // Next line (one trailing CR dropped); false at end of file.
+  bool getline(std::string& s);
+  bool at_end() const { return pos_ >= lines_.size(); }
+  void backspace() { if (pos_ > 0) --pos_; }
+  void rewind() { pos_ = 0; }
+  int line_no() const { return int(pos_); }  // lines consumed so far
+  void close();
+
+  // Implementation data.
+  std::string name_;
+  std::vector<std::string> lines_;
+  std::size_t pos_ = 0;
+};
+
+// Layout input: reads one record (one or more lines) into the targets.
+// Returns err for a malformed field and end at end of file (the ERR= and
+// END= branches); a line is consumed either way.
+Rd read(InFile& f, const Layout& l, Targets t);
+// Free-form input of one record: values separated by blanks or commas,
+// continuing over lines until every target is filled; the rest of the last
+// line is ignored.
+Rd readf(InFile& f, Targets t);
+// The same, for readers with no error branch: a malformed field stops the run
+// with the input-error message (exit status 2), end of file with the
+// end-of-file message (exit status 2).
+void readx(InFile& f, const Layout& l, Targets t);
+void readfx(InFile& f, Targets t);
+
+// Internal reads from a text (a line already read).  The x forms stop the run
+// naming the file and line of ctx.
+Rd reads(std::string_view rec, const Layout& l, Targets t);
+Rd readsf(std::string_view rec, Targets t);
+void readsx(const InFile& ctx, std::string_view rec, const Layout& l, Targets t);
+void readsfx(const InFile& ctx, std::string_view rec, Targets t);
+
+// ---------------------------------------------------------------- stops
+
+// "Input error in file <name>, line <n>, item <k>: <reason>" to the screen and
+// the log, then exit status 2.
+[[noreturn]] void stop_malformed(const InFile& f, int line, int item, std::string_view reason);
+// "End of file in file <name> after line <n>." to the screen and the log, then
+// exit status 2.
+[[noreturn]] void stop_eof(const InFile& f);
+// Flushes and closes every open file, then ends the process.
+[[noreturn]] void exit_program(int status);
+
+}  // namespace tio
