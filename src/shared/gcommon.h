@@ -370,6 +370,8 @@ struct G13 {
   a2<int, 1, gc::S, 1, gc::Y> gmode, iflag;
   a3<float, 1, gc::S, 1, gc::Y, 1, 12> mprate, tail;
   a3<float, 1, gc::S, 1, gc::Y, 1, 14> custot;
+  // Subirrigated crop j: k = 2j-1 its requirement volume, k = 2j its acreage.
+  a4<float, 1, gc::S, 1, gc::Y, 1, 12, 1, lim::grass_cats> grass;
 };
 inline G13 g13;
 
@@ -395,6 +397,7 @@ struct Subbasin {
   dist_t sbulags, sbulagj, sbulago, sbulagt, sbsfeff, sbshortage;
   dist_t sbgdiv, sbgsdiv, sbgfdiv, sbgwdivsm, sbgwcu, sbgwcusm, sbgwro;
   dist_t sbcutot, sbcustot, sbtdp, sbceff, sbeffcu, sbseffcu, sbeffgw;
+  a4<float, 0, gc::D, 1, gc::Y, 1, 12, 1, lim::grass_cats> sbgrass;
 };
 inline Subbasin subbasin;
 
