@@ -127,3 +127,31 @@ struct a3 {
 };
 
 }  // namespace brenloc
+
+namespace brenloc {
+
+// Four-index array (daily station series: station, year, month, day).
+template <class T, int L1, int H1, int L2, int H2, int L3, int H3, int L4, int H4>
+struct a4 {
+  static constexpr int n2 = H2 - L2 + 1, n3 = H3 - L3 + 1, n4 = H4 - L4 + 1;
+  T d[(H1 - L1 + 1) * n2 * n3 * n4];
+  T& operator()(int i, int j, int k, int l) {
+    BRENLOC_IDX(i, L1, H1); BRENLOC_IDX(j, L2, H2); BRENLOC_IDX(k, L3, H3); BRENLOC_IDX(l, L4, H4);
+    return d[(((i - L1) * n2 + (j - L2)) * n3 + (k - L3)) * n4 + (l - L4)];
+  }
+  const T& operator()(int i, int j, int k, int l) const {
+    BRENLOC_IDX(i, L1, H1); BRENLOC_IDX(j, L2, H2); BRENLOC_IDX(k, L3, H3); BRENLOC_IDX(l, L4, H4);
+    return d[(((i - L1) * n2 + (j - L2)) * n3 + (k - L3)) * n4 + (l - L4)];
+  }
+  // Start of the contiguous row (i, j, k) (element (i, j, k, L4)).
+  T* row(int i, int j, int k) {
+    BRENLOC_IDX(i, L1, H1); BRENLOC_IDX(j, L2, H2); BRENLOC_IDX(k, L3, H3);
+    return d + (((i - L1) * n2 + (j - L2)) * n3 + (k - L3)) * n4;
+  }
+  const T* row(int i, int j, int k) const {
+    BRENLOC_IDX(i, L1, H1); BRENLOC_IDX(j, L2, H2); BRENLOC_IDX(k, L3, H3);
+    return d + (((i - L1) * n2 + (j - L2)) * n3 + (k - L3)) * n4;
+  }
+};
+
+}  // namespace brenloc
