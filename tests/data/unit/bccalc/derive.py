@@ -107,3 +107,31 @@ print('wbuild Oct 31 1/31:', fmt(mul(base, div(1.0, 31.0))))
 print('wbuild Apr 1/30:', fmt(mul(base, div(1.0, 30.0))))
 # daily credit 0.1 in/day, smef 0.5, 120 acres
 print('wbu day 0.1:', fmt(div(mul(mul(0.1, 0.5), 120.0), 12.0)))
+
+# ---- crop factors (cropfac): profile temperatures and 40-degree daylight
+TM = [20, 25, 35, 45, 55, 65, 72, 70, 60, 48, 35, 25]
+P40 = HRS[40]
+MID = [16, 45, 75, 105, 136, 166, 197, 228, 258, 289, 319, 350]
+print('kc pct 9:', fmt(add(0.35, div(mul(float(9 - 5), sub(0.4, 0.35)), 5.0))))
+print('kt TR21 55F:', fmt(sub(mul(0.0173, 55.0), 0.314)), 'f May:', fmt(div(mul(55.0, 10.01), 100.0)))
+print('kt TR21 60F:', fmt(sub(mul(0.0173, 60.0), 0.314)), 'f Sep:', fmt(div(mul(60.0, 8.39), 100.0)))
+print('pct Sep:', int(mul(div(137, 152), 100.0)), 'pct May:', int(mul(div(15, 152), 100.0)))
+print('pct June 5-24:', int(mul(div(10, 19), 100.0)))
+# Annual crop from September 10: reference day Sep 20 (263) between 258 and 289.
+r = div(263 - 258, 289 - 258)
+print('Sep 10 temps:', fmt(add(60.0, mul(sub(48.0, 60.0), r))),
+      'days:', fmt(div(mul(add(8.39, mul(sub(7.75, 8.39), r)), 21.0), 30.0)))
+# December from the 10th: December's own values, daylight x 22/31
+print('Dec 10 days:', fmt(div(mul(6.54, 22.0), 31.0)))
+# January 5..12 season: January's values, daylight x 27/31
+print('Jan 5 days:', fmt(div(mul(6.75, 27.0), 31.0)))
+# Perennial April 1 - October 31: reference day 106 between 105 and 136
+r = div(106 - 105, 136 - 105)
+temps = add(45.0, mul(sub(55.0, 45.0), r))
+days = div(mul(add(8.93, mul(sub(10.01, 8.93), r)), 30.0), 30.0)
+print('perennial temps:', fmt(temps), 'days:', fmt(days), 'f:', fmt(div(mul(temps, days), 100.0)),
+      'kt:', fmt(sub(mul(0.0173, temps), 0.314)))
+c5 = add(0.2, mul(0.04, 4.0)); c6 = add(0.2, mul(0.04, 5.0))
+print('perennial kc day 106:', fmt(add(c5, div(mul(float(106 - 105), sub(c6, c5)), float(120 - 105)))))
+print('perennial kc May:', fmt(add(0.2, mul(0.04, 6.0))), 'Oct:', fmt(add(0.2, mul(0.04, 16.0))))
+print('f 35.9F 10.09:', fmt(div(mul(35.9, 10.09), 100.0)))
