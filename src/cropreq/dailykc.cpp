@@ -23,9 +23,8 @@
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "textio/textio.h"
-#include "log/myexit.h"
-#include "util/skipn.h"
-#include "util/indcrop.h"
+#include "log/log.h"
+#include "util/util.h"
 
 namespace brenloc {
 
@@ -61,8 +60,7 @@ void kbasal() {
   if (!f) {
     std::string msg = "Crop coefficient file cannot be opened: ";
     msg += gg2g.kpmfile.trim();
-    tio::writef(tio::screen(), {msg});
-    if (tio::OutFile* lg = tio::logfile()) tio::writef(*lg, {msg});
+    say({msg});
     tio::exit_program(2);
   }
   const bool mh = g1a.flag1 == 4;
@@ -82,8 +80,7 @@ void kbasal() {
       tio::Items msg = {"Crop name, ", name,
                         ", assigned acreage in the * .cds file not included in the crop characteristic and crop "
                         "coeffi ent files (*.cch and *.kpm). Exiting."};
-      tio::writef(tio::screen(), msg);
-      if (tio::OutFile* lg = tio::logfile()) tio::writef(*lg, msg);
+      say(msg);
       tio::exit_program(1);
     }
     const bool alf = is_alfalfa(cid);

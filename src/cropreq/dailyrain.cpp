@@ -13,8 +13,8 @@
 // Leaves: nothing but the results handed back.
 #include "cropreq/dailyrain.h"
 
-#include "cropreq/xcrain.h"
-#include "log/myexit.h"
+#include "cropreq/blaney.h"
+#include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 
@@ -63,20 +63,12 @@ void rain(int doy, float& effpcp) {
   }
 }
 
-// The monthly rule applied to month l alone: the month's accumulated crop
-// ET enters as that month's consumptive use, the other months as none, so
-// only month l's result is taken.  The caller's tables and nendda stay as
-// they are.
-void dxcrain(parmon& cu, parmon& re, int ip, int npart, int nbegmo, int nbegda, int nendmo, int nendda,
+// The monthly rule of the Blaney-Criddle path applied to month l alone, with
+// the month's accumulated crop ET as its consumptive use.  The caller's
+// nendda stays as it is.
+void dxcrain(ptab& cu, ptab& re, int ip, int npart, int nbegmo, int nbegda, int nendmo, int nendda,
              float apdep, int l) {
-  static parmon tcu, tre;
-  for (int m = 1; m <= 13; ++m) {
-    tcu(ip, m) = 0.0f;
-    tre(ip, m) = 0.0f;
-  }
-  tcu(ip, l) = cu(ip, l);
-  xcrain(tcu, tre, ip, npart, nbegmo, nbegda, nendmo, nendda, apdep);
-  re(ip, l) = tre(ip, l);
+  xcrmon(cu, re, ip, npart, nbegmo, nbegda, nendmo, nendda, apdep, l);
 }
 
 }  // namespace brenloc

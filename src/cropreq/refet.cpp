@@ -21,7 +21,7 @@
 
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
-#include "util/julian.h"
+#include "util/util.h"
 
 namespace brenloc {
 

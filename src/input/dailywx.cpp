@@ -25,9 +25,8 @@
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "textio/textio.h"
-#include "log/myexit.h"
-#include "util/skipn.h"
-#include "util/findsta.h"
+#include "log/log.h"
+#include "util/util.h"
 
 namespace brenloc {
 
@@ -37,14 +36,8 @@ const tio::Layout hdrfmt("(6x,i4,11x,i4)");
 const tio::Layout keyfmt("(i4,2x,i2,1x,a12)");
 const tio::Layout recfmt("(i4,2x,i2,1x,a12,31F8.0)");
 
-// Message line to the screen and then to the log.
-void tell(tio::Items items) {
-  tio::writef(tio::screen(), items);
-  if (tio::OutFile* lg = tio::logfile()) tio::writef(*lg, items);
-}
-
 [[noreturn]] void stop(tio::Items items) {
-  tell(items);
+  say(items);
   tio::exit_program(1);
 }
 
@@ -64,7 +57,7 @@ std::unique_ptr<tio::InFile> open_daily(const fstr<200>& name) {
   if (!f) {
     std::string msg = "Daily weather file cannot be opened: ";
     msg += name.trim();
-    tell({msg});
+    say({msg});
     tio::exit_program(2);
   }
   return f;
