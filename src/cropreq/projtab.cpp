@@ -263,6 +263,7 @@ void proj() {
       closing(*f);
     }
     f->close();
+    delete f;
   }
 }
 

@@ -61,6 +61,7 @@ void write_file(const std::string& name, const tio::Layout& title, const Series&
     }
   }
   f->close();
+  delete f;
 }
 
 void announce(std::string_view msg) {
