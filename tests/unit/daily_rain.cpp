@@ -110,7 +110,7 @@ TEST(DailyRain, UnknownCodeStopsWithError99) {
         float eff;
         rain(10, eff);
       },
-      ::testing::ExitedWithCode(1), "Error +99 ->  Type of error not identified.");
+      ::testing::ExitedWithCode(1), "Error +99 +->  Type of error not identified.");
 }
 
 TEST(DailyRain, MonthEndUsesTheMonthlyRule) {

@@ -205,7 +205,7 @@ TEST_F(DailyWx, StationListAgainstTheClimateStationFile) {
         dup2(2, 1);
         pmclim();
       },
-      ::testing::ExitedWithCode(1), "Error +65 ->  The number of weather stations exceeds");
+      ::testing::ExitedWithCode(1), "Error +65 +->  The number of weather stations exceeds");
 }
 
 TEST_F(DailyWx, MonthOutsideTheYear) {
