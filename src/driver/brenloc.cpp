@@ -172,6 +172,8 @@ void brenloc() {
 
   // 1. Input file names.
   read_response_file(*rcu);
+  rcu->close();
+  delete rcu;
   if (gg2e.ccufile == "") {
     say({"No control file defined in the *.rcu file."});
     myexit(999);
