@@ -12,7 +12,9 @@
 #include <iostream>
 #include <string>
 
+#include "cropreq/projtab.h"
 #include "driver/driver.h"
+#include "driver/rivermodel.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/limits.h"
@@ -208,10 +210,13 @@ void brenloc() {
   // 16. Water budget.
 
   // 17. Project tables.
+  tell({"Writing consumptive use summary"});
+  proj();
 
   // 18. Water supply summary of each structure.
 
   // 19. River-model files.
+  rivermodel();
 
   // ---------------------------------------------------------------- end of run
   lw_ccu(*log);
