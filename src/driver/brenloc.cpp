@@ -12,6 +12,8 @@
 #include <iostream>
 #include <string>
 
+#include "cropreq/blaney.h"
+#include "cropreq/mainxc.h"
 #include "cropreq/projtab.h"
 #include "driver/driver.h"
 #include "driver/rivermodel.h"
@@ -172,6 +174,8 @@ void brenloc() {
 
   // 1. Input file names.
   read_response_file(*rcu);
+  rcu->close();
+  delete rcu;
   if (gg2e.ccufile == "") {
     say({"No control file defined in the *.rcu file."});
     myexit(999);
@@ -204,6 +208,14 @@ void brenloc() {
   // 13. Acreage totals.
 
   // 14. Requirement computation by ET method.
+  if (g1a.flag1 == 1) {
+    for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
+    int nbegyr = 0, nendyr = 0;
+    readin(nbegyr, nendyr);
+    say({"Summarizing input to file *.sum and processing."});
+    say({"Starting Blaney Criddle Process"});
+    mainxc();
+  }
 
   // 15. Replacement requirements and excess effective precipitation.
 
