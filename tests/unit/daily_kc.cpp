@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
+
 #include "cropreq/dailykc.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
@@ -151,6 +154,116 @@ TEST_F(DailyKc, ModifiedHargreavesRule) {
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "crop " << r.cid << " t " << r.t);
     EXPECT_FLOAT_EQ(kcmh(r.cid, 101 + r.t), r.kc);
+  }
+}
+
+// ---------------------------------------------------------------- the .kpm file
+
+std::string kpm_path(const std::string& name) {
+  static std::string dir;
+  if (dir.empty()) {
+    char tmpl[] = "/tmp/brenloc_kpm_XXXXXX";
+    dir = mkdtemp(tmpl);
+  }
+  return dir + "/" + name;
+}
+
+std::string write_kpm(const std::string& name, const std::string& text) {
+  std::string path = kpm_path(name);
+  FILE* f = std::fopen(path.c_str(), "w");
+  std::fputs(text.c_str(), f);
+  std::fclose(f);
+  return path;
+}
+
+// Point lines "breakpoint coefficient" of one 11-point curve.
+std::string curve(const int* bp, float kc0, float step) {
+  std::string s;
+  char buf[64];
+  for (int k = 0; k < 11; ++k) {
+    std::snprintf(buf, sizeof buf, "%d %.3f\n", bp[k], kc0 + step * float(k));
+    s += buf;
+  }
+  return s;
+}
+
+std::string pm_file() {
+  return "# daily crop coefficients\n#\nPenman-Monteith basal coefficients\n3\n"
+         "1 ALFALFA_2\n" +
+         curve(kPct, 0.3f, 0.07f) + curve(kPct, 0.4f, 0.06f) + curve(kPct, 0.45f, 0.05f) +
+         "2, CORN_GRAIN\n" + curve(kPct, 0.2f, 0.1f) + curve(kDays, 1.2f, -0.1f) +
+         "3 GRASS_PASTURE_DRY\n" + curve(kPct, 0.5f, 0.05f);
+}
+
+const char* kMhFile =
+    "Modified Hargreaves coefficients\n"
+    "2\n"
+    "1 CORN_GRAIN\n20\n50  extra\n90\n120\n0.3\n1.1 0.9\n0.5\n"
+    "2 ALFALFA_2\n10\n40\n60\n80\n100\n130\n0.4\n1.0\n0.8\n";
+
+class Kpm : public DailyKc {};
+
+TEST_F(Kpm, PenmanMonteithCurvesByCropKey) {
+  g1a.flag1 = 5;
+  gg2g.kpmfile = write_kpm("pm.kpm", pm_file());
+  kbasal();
+  // Rows are the crop keys of the crop characteristics, not the file order.
+  EXPECT_EQ(add9.kcday(3, 2), 10);
+  EXPECT_FLOAT_EQ(add11.kcb(3, 1), 0.3f);
+  EXPECT_FLOAT_EQ(add11.kcb(3, 33), 0.95f);
+  EXPECT_EQ(add9.kcday(1, 22), 100);
+  EXPECT_FLOAT_EQ(add11.kcb(1, 22), 0.2f);
+  EXPECT_FLOAT_EQ(add11.kcb(2, 11), 1.0f);
+  EXPECT_EQ(add9.kcday(2, 12), 0);
+}
+
+TEST_F(Kpm, ModifiedHargreavesPoints) {
+  g1a.flag1 = 4;
+  gg2g.kpmfile = write_kpm("mh.kpm", kMhFile);
+  kbasal();
+  const int corn[4] = {20, 50, 90, 120};
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(add9.kcday(1, k + 1), corn[k]);
+  EXPECT_FLOAT_EQ(add11.kcb(1, 2), 1.1f);
+  EXPECT_FLOAT_EQ(add11.kcb(1, 3), 0.5f);
+  EXPECT_EQ(add9.kcday(3, 6), 130);
+  EXPECT_FLOAT_EQ(add11.kcb(3, 3), 0.8f);
+}
+
+TEST_F(Kpm, Refusals) {
+  std::string pm = pm_file();
+  std::string unknown = pm;
+  unknown.replace(unknown.find("CORN_GRAIN"), 10, "CORN_SILAGE");
+  std::string bad = pm;
+  bad.replace(bad.find("10 0.370"), 8, "x0 0.370");
+  std::string equal = pm;
+  equal.replace(equal.find("\n10 0.300"), 9, "\n0 0.300");
+  std::string mh_rise = kMhFile;
+  mh_rise.replace(mh_rise.find("130\n"), 4, "80\n");
+  struct Row {
+    const char* what;
+    int meth;
+    std::string text;
+    int status;
+    const char* msg;
+  } rows[] = {
+      {"crop that is not a crop type", 3, unknown, 1,
+       "Crop name, CORN_SILAGE                   , assigned acreage in the \\* .cds file not included"},
+      {"malformed point line", 3, bad, 1, "Error +11 +->  File \\*.kpm does not have correct data format."},
+      {"equal breakpoints", 5, equal, 1, "Error +11 +->  File \\*.kpm does not have correct data format."},
+      {"alfalfa rise without length", 4, mh_rise, 1, "Error +11 +->  File \\*.kpm"},
+      {"file ending early", 3, pm.substr(0, pm.size() - 20), 2, "End of file"},
+  };
+  int n = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    g1a.flag1 = r.meth;
+    gg2g.kpmfile = write_kpm("bad" + std::to_string(++n) + ".kpm", r.text);
+    EXPECT_EXIT(
+        {
+          dup2(2, 1);
+          kbasal();
+        },
+        ::testing::ExitedWithCode(r.status), r.msg);
   }
 }
 
