@@ -98,7 +98,7 @@ void chktmp() {
     g5a.gnyrs = fy.yr2 - fy.yr1 + 1;
     if (!(fy.ytype == "CYR")) {
       tio::writef(tio::screen(), {"Stop-temperature data not on calendar year basis."});
-      logsay({"Stop-temperature not on calendar year basis."});
+      logline({"Stop-temperature not on calendar year basis."});
       myexit(999);
     }
     scanids(*f, fy);

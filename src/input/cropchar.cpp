@@ -20,8 +20,7 @@ constexpr int kDefaultCut = 45;  // days of an alfalfa cutting cycle
 
 void cutwarn(int which, const fstr<30>& name) {
   misc.warnings = true;
-  if (tio::OutFile* lg = tio::logfile())
-    tio::writef(*lg, {which == 2 ? "Warning: Missing alfalfa cut date 2 in CCH file. "
+  logline({which == 2 ? "Warning: Missing alfalfa cut date 2 in CCH file. "
                                  : "Warning: Missing alfalfa cut date 3 in CCH file. ",
                       "Crop name: ", name, " Set to default of 45."});
 }

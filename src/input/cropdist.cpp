@@ -65,8 +65,7 @@ void rdcds() {
     if (total < 0.0f) {
       total = 0.0f;
       misc.warnings = true;
-      if (tio::OutFile* lg = tio::logfile())
-        tio::writef(*lg, {"WARNING: CDS file: ", "Year: ", year, " Structure: ", id,
+      logline({"WARNING: CDS file: ", "Year: ", year, " Structure: ", id,
                           " Total acreage < 0.  Reset to 0."});
     }
     if (n > kMaxLines || n < 0) myexit(64);
@@ -97,7 +96,7 @@ void rdcds() {
       if (c.key == 0) {
         tio::writef(tio::screen(), {"Stop. File *.cds crop name ", c.name,
                                     " does not match crops identified in crop characteristic *.cch file."});
-        logsay({"Stop. File *.cds crop name ", c.name,
+        logline({"Stop. File *.cds crop name ", c.name,
                 " does not match cropss identified in crop characteristic *.cch file."});
         myexit(999);
       }

@@ -8,6 +8,7 @@
 // i44.
 #include <string>
 
+#include "input/fillmiss.h"
 #include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"

@@ -41,5 +41,7 @@ void acretot();
 // Opens a named input file; a file that cannot be opened stops the run
 // naming the file (exit status 2).
 tio::InFile* openin(std::string_view name);
+// One free-form line into the log only (when it is open).
+void logline(tio::Items items);
 
 }  // namespace brenloc

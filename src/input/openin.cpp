@@ -1,4 +1,4 @@
-// Opening of the scenario's named input files.  A file named in the
+// Opening of the scenario's named input files, and log-only message lines.  A file named in the
 // response file that cannot be opened stops the run with a message naming
 // it (exit status 2), as a malformed record does.
 #include "input/input.h"
@@ -19,6 +19,10 @@ tio::InFile* openin(std::string_view name) {
     tio::exit_program(2);
   }
   return f;
+}
+
+void logline(tio::Items items) {
+  if (tio::OutFile* lg = tio::logfile()) tio::writef(*lg, items);
 }
 
 }  // namespace brenloc
