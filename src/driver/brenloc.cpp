@@ -13,6 +13,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/limits.h"
@@ -179,27 +180,38 @@ void brenloc() {
   read_control_part1();
 
   // 3. Climate stations.
+  rdcli();
 
   // 4. Daily ET method: daily weather files and their station list.
   // 5. Otherwise: monthly temperature and precipitation checks.
+  if (g1a.flag1 <= 2) {
+    chktmp();
+    if (g5.rn_xco > 0) chkprc();
+  }
 
   // 6. District registry.
+  sb_init();
 
   // 7. Structures with their station weights, then the district levels.
+  rdstr();
 
   // 8. Control file, second part (output types only in a climate-station
   //    scenario); the control file is closed.
   read_control_part2();
 
   // 9. Crop characteristics.
+  rdcch();
 
   // 10. Water supply.
 
   // 11. Crop distribution.
+  rdcds();
 
   // 12. Frost dates, filled when asked for.
+  rdfd();
 
   // 13. Acreage totals.
+  acretot();
 
   // 14. Requirement computation by ET method.
 

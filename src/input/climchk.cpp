@@ -89,7 +89,7 @@ void chktmp() {
     myexit(999);
   }
   say({"Reading Monthly Temperature File: ", gg2e.tmpfile});
-  tio::InFile* f = openin(gg2e.tmpfile.view());
+  auto f = openin(gg2e.tmpfile.view());
   FirstYear fy;
   scan(*f, fy);
   if (fy.header) {
@@ -119,7 +119,7 @@ void chkprc() {
     myexit(999);
   }
   say({"Reading Monthly Precipitation File:  ", gg2e.pptfile});
-  tio::InFile* f = openin(gg2e.pptfile.view());
+  auto f = openin(gg2e.pptfile.view());
   FirstYear fy;
   scan(*f, fy);
   if (fy.header) {

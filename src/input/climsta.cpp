@@ -24,7 +24,7 @@ void rdcli() {
     myexit(999);
   }
   say({"Reading Climate Station File:  ", gg2j.clifile});
-  tio::InFile* f = openin(gg2j.clifile.view());
+  auto f = openin(gg2j.clifile.view());
   skipn(*f);
   const bool daily = g1a.flag1 > 2;
   const int cap = daily ? lim::stations_daily : lim::stations;

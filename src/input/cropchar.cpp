@@ -32,7 +32,7 @@ void rdcch() {
     myexit(999);
   }
   say({"Reading Crop Characteristics File:  ", gg2f.cchfile});
-  tio::InFile* f = openin(gg2f.cchfile.view());
+  auto f = openin(gg2f.cchfile.view());
   skipn(*f);
   int n = 0;
   for (;;) {

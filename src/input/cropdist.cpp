@@ -39,7 +39,7 @@ void rdcds() {
     myexit(999);
   }
   say({"Reading Crop Acreage File:  ", gg2f.cdsfile});
-  tio::InFile* f = openin(gg2f.cdsfile.view());
+  auto f = openin(gg2f.cdsfile.view());
   skipn(*f);
   int yr1 = 0, yr2 = 0;
   fstr<3> ytype;

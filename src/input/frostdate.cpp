@@ -57,7 +57,7 @@ void rdfd() {
     say({"No frost date data file defined in the *.rcu file."});
     myexit(999);
   }
-  tio::InFile* f = openin(gg2f.fdfile.view());
+  auto f = openin(gg2f.fdfile.view());
   say({"Reading Frost Date File:  ", gg2f.fdfile});
   skipn(*f);
   int yr1 = 0, yr2 = 0;

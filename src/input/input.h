@@ -5,6 +5,7 @@
 // calls them in its run sequence.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "shared/arr.h"
@@ -40,7 +41,7 @@ void acretot();
 
 // Opens a named input file; a file that cannot be opened stops the run
 // naming the file (exit status 2).
-tio::InFile* openin(std::string_view name);
+std::unique_ptr<tio::InFile> openin(std::string_view name);
 // One free-form line into the log only (when it is open).
 void logline(tio::Items items);
 

@@ -9,10 +9,10 @@
 
 namespace brenloc {
 
-tio::InFile* openin(std::string_view name) {
+std::unique_ptr<tio::InFile> openin(std::string_view name) {
   std::string nm(name);
   while (!nm.empty() && nm.back() == ' ') nm.pop_back();
-  tio::InFile* f = tio::InFile::open(nm);
+  std::unique_ptr<tio::InFile> f(tio::InFile::open(nm));
   if (f == nullptr) {
     say({"Input file cannot be opened: ", nm});
     say({"Exiting Brenloc."});

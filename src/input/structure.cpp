@@ -36,7 +36,7 @@ void rdstr() {
     myexit(999);
   }
   say({"Reading Structure File:  ", gg2g.strfile});
-  tio::InFile* f = openin(gg2g.strfile.view());
+  auto f = openin(gg2g.strfile.view());
   tab10.nbasin = 0;
   skipn(*f);
   bool more = true;

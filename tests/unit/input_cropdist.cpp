@@ -60,7 +60,7 @@ TEST(InputCropDist, BothModesOfAStructureScenario) {
   EXPECT_EQ(wsubjects(60), (V{"S2          NAME S2", "S4          NAME S4"}));
   EXPECT_EQ(wsubjects(61), (V{"S6          NAME S6"}));
   EXPECT_TRUE(misc.warnings);
-  EXPECT_EQ(log.text(),
+  EXPECT_EQ(afterfirst(log.text()),
             " Warning: The crop percentages do not add up to 1.000 for structure S1          (total "
             "percentage= 0.900),\n"
             "   Adjusting crop types proportionally so total = 1.000\n"
@@ -89,7 +89,7 @@ TEST(InputCropDist, ClimateStationScenarioSpreadsFractionsOver100Acres) {
   EXPECT_EQ(tab11.area(1, 1, 1), 0.4f / 0.9f * 100.0f);
   EXPECT_EQ(tab11.area(2, 1, 1), 100.0f * 0.6f);  // acreage mode: the fraction, not the acres
   EXPECT_EQ(tab11.area(2, 2, 1), 100.0f * 0.5f);
-  EXPECT_EQ(wcount(60), 2);
+  EXPECT_EQ(wcount(60), 3);  // S2 twice: its 1991 record has no crop lines
 }
 
 struct StopCase {
@@ -110,8 +110,8 @@ TEST_P(InputCropDistStop, EndsTheRun) {
 INSTANTIATE_TEST_SUITE_P(
     Files, InputCropDistStop,
     testing::Values(
-        StopCase{"cds_many.cds", 1, "Error 64 ->  The number of parcels for a subarea exceeds"},
-        StopCase{"cds_neg.cds", 1, "Error 64 ->"},
+        StopCase{"cds_many.cds", 1, "Error +64  ->  The number of parcels for a subarea exceeds"},
+        StopCase{"cds_neg.cds", 1, "Error +64  ->"},
         StopCase{"cds_items.cds", 1,
                  " Error reading CDS file; line =   CORN_GRAIN 0\\.5 50\\.0 extra {173}\n ID = S1 {10}"
                  " Year = {9}1990  crop # {12}2\n Program stopped\\.\n"},

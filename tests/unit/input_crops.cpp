@@ -50,7 +50,7 @@ TEST(InputCrops, ReadsEveryRecordInKeyOrder) {
   EXPECT_TRUE(misc.warnings);
   EXPECT_EQ(wcount(0) + wcount(100), 0);
   const std::string pad(23, ' '), pad2(19, ' ');
-  EXPECT_EQ(log.text(),
+  EXPECT_EQ(afterfirst(log.text()),
             " Warning: Missing alfalfa cut date 2 in CCH file. Crop name: ALFALFA" + pad +
                 " Set to default of 45.\n"
                 " Warning: Missing alfalfa cut date 3 in CCH file. Crop name: ALFALFA_DRY" +

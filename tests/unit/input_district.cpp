@@ -105,7 +105,7 @@ TEST(InputDistrict, MoreThanOneHundredDistrictsAreRefused) {
   // 99 two-digit keys, then "1 " and "+1": 101 numbered districts.
   int i = 0;
   for (int d = 1; d <= 99; ++d) {
-    char id[8];
+    char id[16];
     std::snprintf(id, sizeof id, "%02dA", d);
     sbupdate(++i, id);
   }

@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Brenloc\\."},
         StopCase{"frost_wyr.fd", "Stop-frost data not on calendar year basis\\."},
         StopCase{"frost_period.fd", "Stop-frost data not for full study period\\."},
-        StopCase{"frost_month.fd", "THE MONTH +0 IS NOT A VALID MONTH.*Error 72 ->"}));
+        StopCase{"frost_month.fd", "THE MONTH +0 +IS NOT A VALID MONTH\n Error encountered - program aborted\\.\n Error +72  ->"}));
 
 TEST(InputFrost, BlankNameStops) {
   setup(0);

@@ -145,13 +145,13 @@ TEST(InputStructure, TooManyStationsStopWithError65) {
   EXPECT_EQ(g3.n_sta, 300);
   fresh();
   gg2j.clifile = p301;
-  INPUT_EXPECT_STOP(rdcli(), 1, "Error 65 ->  The number of weather stations exceeds");
+  INPUT_EXPECT_STOP(rdcli(), 1, "Error +65  ->  The number of weather stations exceeds");
   const std::string p71 = testing::TempDir() + "st71.cli";
   writestations(p71, 71);
   fresh();
   g1a.flag1 = 5;
   gg2j.clifile = p71;
-  INPUT_EXPECT_STOP(rdcli(), 1, "Error 65 ->");
+  INPUT_EXPECT_STOP(rdcli(), 1, "Error +65  ->");
 }
 
 TEST(InputStructure, TooManyStructuresStopWithError62) {
@@ -169,7 +169,7 @@ TEST(InputStructure, TooManyStructuresStopWithError62) {
   gg2g.strfile = str;
   rdcli();
   sb_init();
-  INPUT_EXPECT_STOP(rdstr(), 1, "Error 62 ->  The number of structures exceeds");
+  INPUT_EXPECT_STOP(rdstr(), 1, "Error +62  ->  The number of structures exceeds");
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ struct LogCapture {
     if (f) {
       f->close();
       tio::set_log(nullptr);
+      delete f;
       f = nullptr;
     }
     std::ifstream in(path);
@@ -74,6 +75,12 @@ struct LogCapture {
   }
   ~LogCapture() { text(); }
 };
+
+// A log text without its first line (the reader's announcement).
+inline std::string afterfirst(const std::string& t) {
+  std::size_t n = t.find('\n');
+  return n == std::string::npos ? std::string() : t.substr(n + 1);
+}
 
 // Station list set directly: ids and weights of the records a reader needs.
 inline void stations(std::initializer_list<const char*> ids) {
