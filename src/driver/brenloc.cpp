@@ -12,7 +12,10 @@
 #include <iostream>
 #include <string>
 
+#include "cropreq/blaney.h"
+#include "cropreq/mainxc.h"
 #include "driver/driver.h"
+#include "input/dailywx.h"
 #include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
@@ -171,6 +174,8 @@ void brenloc() {
 
   // 1. Input file names.
   read_response_file(*rcu);
+  rcu->close();
+  delete rcu;
   if (gg2e.ccufile == "") {
     say({"No control file defined in the *.rcu file."});
     myexit(999);
@@ -184,7 +189,9 @@ void brenloc() {
 
   // 4. Daily ET method: daily weather files and their station list.
   // 5. Otherwise: monthly temperature and precipitation checks.
-  if (g1a.flag1 <= 2) {
+  if (g1a.flag1 > 2) {
+    pmclim();
+  } else {
     chktmp();
     if (g5.rn_xco > 0) chkprc();
   }
@@ -214,6 +221,21 @@ void brenloc() {
   acretot();
 
   // 14. Requirement computation by ET method.
+  if (g1a.flag1 == 1) {
+    for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
+    int nbegyr = 0, nendyr = 0;
+    readin(nbegyr, nendyr);
+    say({"Summarizing input to file *.sum and processing."});
+    say({"Starting Blaney Criddle Process"});
+    mainxc();
+  } else if (g1a.flag1 >= 3 && g1a.flag1 <= 5) {
+    for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
+    say({"Summarizing input to file *.sum and processing."});
+    dread();
+    if (g1a.flag1 == 3) say({"Starting Penman-Monteith Process."});
+    if (g1a.flag1 == 4) say({"Starting Modified Hargreave Process."});
+    if (g1a.flag1 == 5) say({"Starting ASCE Penman-Monteith Process."});
+  }
 
   // 15. Replacement requirements and excess effective precipitation.
 
