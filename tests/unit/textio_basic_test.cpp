@@ -1,6 +1,7 @@
 // Common paths of the text layer: layout records, free-form lines, input
 // files, layout and free-form reads, and the stops.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,8 +10,14 @@
 
 namespace {
 
+// Temporary files carry the process id: the release and the checked test
+// programs run at the same time.
+std::string tmp_name() {
+  return ::testing::TempDir() + "tio" + std::to_string(::getpid()) + "_";
+}
+
 std::string tmpfile_with(const std::string& name, const std::string& body) {
-  std::string p = ::testing::TempDir() + name;
+  std::string p = tmp_name() + name;
   std::ofstream(p, std::ios::binary) << body;
   return p;
 }
@@ -111,7 +118,7 @@ TEST(TextioBasic, FreeFormTexts) {
 }
 
 TEST(TextioBasic, OutFileBuffersAndCloses) {
-  std::string p = ::testing::TempDir() + "textio_out.txt";
+  std::string p = tmp_name() + "textio_out.txt";
   tio::OutFile* f = tio::OutFile::open(p);
   ASSERT_NE(f, nullptr);
   static const tio::Layout l("(I6)");
@@ -128,7 +135,7 @@ TEST(TextioBasic, OutFileBuffersAndCloses) {
   EXPECT_FALSE(f->is_open());
   EXPECT_EQ(slurp(p), want);
   delete f;
-  EXPECT_EQ(tio::OutFile::open(::testing::TempDir() + "no_such_dir/x"), nullptr);
+  EXPECT_EQ(tio::OutFile::open(tmp_name() + "no_such_dir/x"), nullptr);
 }
 
 void write_and_exit(const std::string& p) {
@@ -138,7 +145,7 @@ void write_and_exit(const std::string& p) {
 }
 
 TEST(TextioBasic, ExitFlushesOpenFiles) {
-  std::string p = ::testing::TempDir() + "textio_exit.txt";
+  std::string p = tmp_name() + "textio_exit.txt";
   EXPECT_EXIT(write_and_exit(p), ::testing::ExitedWithCode(5), "");
   EXPECT_EQ(slurp(p), "pending\n");
 }

@@ -17,6 +17,12 @@
 
 namespace {
 
+// Temporary files carry the process id: the release and the checked test
+// programs run at the same time.
+std::string tmp_name() {
+  return ::testing::TempDir() + "tio" + std::to_string(::getpid()) + "_";
+}
+
 struct ReadCase {
   const char* layout;  // "*" for free-form
   const char* record;
@@ -230,7 +236,7 @@ TEST(TextioPinnedRead, NonFiniteRefused) {
 }
 
 std::string make_file(const std::string& name, const std::string& body) {
-  std::string p = ::testing::TempDir() + name;
+  std::string p = tmp_name() + name;
   std::ofstream(p, std::ios::binary) << body;
   return p;
 }
@@ -290,7 +296,7 @@ TEST(TextioRead, LinesCrLfAndPositioning) {
   int i = 0;
   EXPECT_EQ(tio::read(*f, tio::Layout("(I5)"), {i}), tio::Rd::end);
   delete f;
-  EXPECT_EQ(tio::InFile::open(::testing::TempDir() + "textio_no_such_file"), nullptr);
+  EXPECT_EQ(tio::InFile::open(tmp_name() + "textio_no_such_file"), nullptr);
 }
 
 // A layout record takes as many lines as its "/" and reversion need; a short
@@ -391,8 +397,8 @@ void stop_short(const std::string& in) {
 
 TEST(TextioStops, MessagesAndStatus) {
   std::string p = make_file("textio_stop.txt", "1 2 x\n");
-  std::string logname = ::testing::TempDir() + "textio_stop.log";
-  std::string outname = ::testing::TempDir() + "textio_stop.out";
+  std::string logname = tmp_name() + "textio_stop.log";
+  std::string outname = tmp_name() + "textio_stop.out";
   EXPECT_EXIT(stop_with_log(p, logname, outname), ::testing::ExitedWithCode(2),
               "^ Input error in file .*textio_stop.txt, line 1, item 3: bad integer\n$");
   std::ifstream lg(logname);
