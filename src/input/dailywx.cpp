@@ -63,11 +63,11 @@ std::unique_ptr<tio::InFile> open_daily(const fstr<200>& name) {
   return f;
 }
 
-// A record of a listed station and a study year whose month has no place in
-// the series.
-[[noreturn]] void stop_month(const tio::InFile& f, int mon) {
+// A record whose month has no place in the series.
+[[noreturn]] void stop_month(const tio::InFile& f, int yr, int mon, const fstr<12>& id) {
   std::string msg = "Error: month " + std::to_string(mon) + " outside 1..12 in daily weather file " +
-                    std::string(f.name()) + ", line " + std::to_string(f.line_no()) + ". Exiting.";
+                    std::string(f.name()) + ", line " + std::to_string(f.line_no()) + " (year " +
+                    std::to_string(yr) + ", station " + std::string(id.trim()) + "). Exiting.";
   stop({msg});
 }
 
@@ -164,7 +164,7 @@ void pmclim() {
       fstr<12> id;
       tio::readx(f, keyfmt, {yr, mon, id});
       if (mon == 2) break;
-      if (mon < 1 || mon > 12) stop_month(f, mon);
+      if (mon < 1 || mon > 12) stop_month(f, yr, mon, id);
       if (n + 1 > 70) myexit(65);
       if (n + 1 > ncli) {
         std::string msg = "Error: the maximum temperature file lists more stations than the " +
@@ -241,7 +241,7 @@ void dread() {
       int is = 0;
       findsta(id, is);
       if (is == 0 || yr < g5.nyr1 || yr > g5.nyr2) continue;
-      if (mon < 1 || mon > 12) stop_month(*f, mon);
+      if (mon < 1 || mon > 12) stop_month(*f, yr, mon, id);
       float* r = ld.ser->row(is, yr - g5.nyr1 + 1, mon);
       for (int k = 0; k < 31; ++k) r[k] = vals[k];
     }
