@@ -25,6 +25,7 @@
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "textio/textio.h"
+#include "input/input.h"
 #include "log/log.h"
 #include "util/util.h"
 
@@ -51,17 +52,6 @@ struct Dfile {
   std::int32_t* yr2;
   std::unique_ptr<tio::InFile> f;
 };
-
-std::unique_ptr<tio::InFile> open_daily(const fstr<200>& name) {
-  std::unique_ptr<tio::InFile> f(tio::InFile::open(std::string(name.trim())));
-  if (!f) {
-    std::string msg = "Daily weather file cannot be opened: ";
-    msg += name.trim();
-    say({msg});
-    tio::exit_program(2);
-  }
-  return f;
-}
 
 // A record whose month has no place in the series.
 [[noreturn]] void stop_month(const tio::InFile& f, int yr, int mon, const fstr<12>& id) {
@@ -143,7 +133,7 @@ void pmclim() {
   for (int k = 0; k < 6; ++k) {
     if (k == 2 && !withpcp) continue;
     Dfile& df = files[k];
-    df.f = open_daily(*df.name);
+    df.f = openin(df.name->view());
     skipn(*df.f);
     int y1 = 0, y2 = 0;
     tio::readx(*df.f, hdrfmt, {y1, y2});
@@ -230,7 +220,7 @@ void dread() {
   float vals[31];
   for (const Load& ld : loads) {
     if (!ld.use) continue;
-    std::unique_ptr<tio::InFile> f = open_daily(*ld.name);
+    std::unique_ptr<tio::InFile> f = openin(ld.name->view());
     skipn(*f);
     int y1 = 0, y2 = 0;
     tio::readx(*f, hdrfmt, {y1, y2});
