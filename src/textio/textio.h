@@ -115,6 +115,7 @@ class OutFile {
   void bytes(const void* data, std::size_t n);      // raw bytes (binary files)
   void flush();
   void close();                                     // flushes, closes, leaves the table
+  void written();  // after appending to buf_ directly: flushes when due
   bool is_open() const { return fp_ != nullptr; }
   ~OutFile();
 
@@ -186,6 +187,13 @@ Rd reads(std::string_view rec, const Layout& l, Targets t);
 Rd readsf(std::string_view rec, Targets t);
 void readsx(const InFile& ctx, std::string_view rec, const Layout& l, Targets t);
 void readsfx(const InFile& ctx, std::string_view rec, Targets t);
+
+// Where the last read that returned err or end failed: the 1-based item
+// (elements of a run count one by one), the line number within its file
+// (0 for an internal read) and a short reason ("bad integer", ...).
+int last_fail_item();
+int last_fail_line();
+const char* last_fail_reason();
 
 // ---------------------------------------------------------------- stops
 

@@ -1,0 +1,13 @@
+// Header of the text reports ".obc", ".cir" and ".4wb": version, scenario
+// name, execution time, the three title lines and an empty line.
+#pragma once
+
+#include "textio/textio.h"
+
+namespace brenloc {
+
+// Writes the seven header lines on f.  Reads the base name dfile, the run's
+// curdate and curtime and the title lines.
+void rpt_header(tio::OutFile& f);
+
+}  // namespace brenloc

@@ -1,0 +1,168 @@
+// Table of open output files, the screen and error streams, the log, the
+// in-memory input files, the input-failure stops and the program exit that
+// flushes and closes every open file.
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "textio/textio_impl.h"
+
+namespace tio {
+
+namespace {
+
+constexpr std::size_t flush_at = 1 << 16;
+
+std::vector<OutFile*>& table() {
+  static std::vector<OutFile*> t;
+  return t;
+}
+
+OutFile* g_log = nullptr;
+
+OutFile& console(std::FILE* fp, const char* name) {
+  OutFile* f = new OutFile();  // lives to the end of the process
+  f->fp_ = fp;
+  f->owned_ = false;
+  f->name_ = name;
+  return *f;
+}
+
+}  // namespace
+
+OutFile& screen() {
+  static OutFile& f = console(stdout, "standard output");
+  return f;
+}
+
+OutFile& errs() {
+  static OutFile& f = console(stderr, "standard error");
+  return f;
+}
+
+OutFile* OutFile::open(const std::string& name, bool binary) {
+  std::FILE* fp = std::fopen(name.c_str(), binary ? "wb" : "w");
+  if (!fp) return nullptr;
+  OutFile* f = new OutFile();
+  f->fp_ = fp;
+  f->name_ = name;
+  f->buf_.reserve(flush_at + 4096);
+  table().push_back(f);
+  return f;
+}
+
+void OutFile::written() {
+  if (!owned_) {
+    // The console streams are written line by line, the screen before the
+    // error stream, so that they interleave in order on a terminal.
+    if (this == &errs()) screen().flush();
+    flush();
+  } else if (buf_.size() >= flush_at) {
+    flush();
+  }
+}
+
+void OutFile::line(std::string_view text) {
+  buf_.append(text);
+  buf_.push_back('\n');
+  written();
+}
+
+void OutFile::bytes(const void* data, std::size_t n) {
+  buf_.append(static_cast<const char*>(data), n);
+  written();
+}
+
+void OutFile::flush() {
+  if (fp_ && !buf_.empty()) std::fwrite(buf_.data(), 1, buf_.size(), fp_);
+  buf_.clear();
+  if (fp_) std::fflush(fp_);
+}
+
+void OutFile::close() {
+  if (!fp_) return;
+  flush();
+  if (owned_) std::fclose(fp_);
+  fp_ = nullptr;
+  if (g_log == this) g_log = nullptr;
+  auto& t = table();
+  t.erase(std::remove(t.begin(), t.end(), this), t.end());
+}
+
+OutFile::~OutFile() { if (owned_) close(); }
+
+void set_log(OutFile* f) { g_log = f; }
+OutFile* logfile() { return g_log; }
+
+void exit_program(int status) {
+  screen().flush();
+  errs().flush();
+  std::vector<OutFile*> t = table();
+  for (OutFile* f : t) f->close();
+  std::fflush(nullptr);
+  // Everything is written out: end without running exit handlers, so that a
+  // stop deep inside a reader does not depend on the state of static objects.
+  std::_Exit(status);
+}
+
+// ---------------------------------------------------------------- input files
+
+InFile* InFile::open(const std::string& name) {
+  std::FILE* fp = std::fopen(name.c_str(), "rb");
+  if (!fp) return nullptr;
+  std::string all;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) all.append(buf, n);
+  bool bad = std::ferror(fp) != 0;
+  std::fclose(fp);
+  if (bad) return nullptr;
+  InFile* f = new InFile();
+  f->name_ = name;
+  std::size_t p = 0;
+  while (p < all.size()) {
+    std::size_t e = all.find('\n', p);
+    std::size_t stop = e == std::string::npos ? all.size() : e;
+    std::size_t len = stop - p;
+    if (len > 0 && all[p + len - 1] == '\r') --len;
+    f->lines_.emplace_back(all, p, len);
+    p = e == std::string::npos ? all.size() : e + 1;
+  }
+  return f;
+}
+
+bool InFile::getline(std::string& s) {
+  if (pos_ >= lines_.size()) return false;
+  s = lines_[pos_++];
+  return true;
+}
+
+void InFile::close() {
+  lines_.clear();
+  lines_.shrink_to_fit();
+  pos_ = 0;
+}
+
+// ---------------------------------------------------------------- stops
+
+void say_line(std::string_view text) {
+  std::string s(text);
+  writef(screen(), {s});
+  if (OutFile* l = logfile()) writef(*l, {s});
+}
+
+void stop_malformed(const InFile& f, int line, int item, std::string_view reason) {
+  std::string m = "Input error in file " + f.name() + ", line " + std::to_string(line) +
+                  ", item " + std::to_string(item) + ": " + std::string(reason);
+  say_line(m);
+  exit_program(2);
+}
+
+void stop_eof(const InFile& f) {
+  std::string m = "End of file in file " + f.name() + " after line " +
+                  std::to_string(f.line_no()) + ".";
+  say_line(m);
+  exit_program(2);
+}
+
+}  // namespace tio

@@ -1,0 +1,193 @@
+// Record writer: walks a compiled layout over the output items (runs of
+// items count one by one), writing fields into a reused text buffer; "/" and
+// reversion start a new line; output stops at the first data descriptor that
+// has no item left.  Also the free-form line writer.
+#include <cstring>
+
+#include "textio/textio_impl.h"
+
+namespace tio {
+
+namespace {
+
+// Walks the items, a run counting as its elements.
+struct OutCursor {
+  const Out* it;
+  const Out* end;
+  int sub = 0;
+
+  OutCursor(const Out* b, const Out* e) : it(b), end(e) { settle(); }
+  void settle() {
+    while (it != end && (it->k >= Out::Ints) && sub >= it->n) { ++it; sub = 0; }
+  }
+  bool empty() const { return it == end; }
+  void advance() {
+    if (it->k >= Out::Ints) ++sub; else ++it;
+    settle();
+  }
+};
+
+// Makes room for w characters at column pos of the record starting at rs.
+inline char* field(std::string& s, std::size_t rs, std::size_t pos, std::size_t w) {
+  std::size_t need = rs + pos + w;
+  if (s.size() < need) s.resize(need, ' ');
+  return &s[rs + pos];
+}
+
+}  // namespace
+
+void format_to(std::string& s, const Layout& l, Items items) {
+  const Step* st = l.steps_->data();
+  const Step* revert = st + l.revert_;
+  const Step* p = st;
+  OutCursor c(items.begin(), items.end());
+  std::size_t rs = s.size();  // start of the current record
+  std::size_t pos = 0;        // current column (0-based)
+  bool used = false;          // an item was taken since the last restart
+  while (true) {
+    switch (p->op) {
+      case Step::A: {
+        if (c.empty()) return;
+        const Out& o = *c.it;
+        if (o.k != Out::Text) layout_fault(l, "A descriptor for a number");
+        std::size_t n = std::size_t(o.n);
+        std::size_t w = p->has_w ? std::size_t(p->w) : n;
+        char* q = field(s, rs, pos, w);
+        if (n >= w) {
+          std::memcpy(q, o.s, w);
+        } else {
+          std::memset(q, ' ', w - n);
+          if (n) std::memcpy(q + (w - n), o.s, n);
+        }
+        pos += w;
+        c.advance();
+        used = true;
+        break;
+      }
+      case Step::I: {
+        if (c.empty()) return;
+        const Out& o = *c.it;
+        long long v;
+        if (o.k == Out::Int) v = o.i;
+        else if (o.k == Out::Ints) v = o.ip[c.sub];
+        else layout_fault(l, "I descriptor for a non-integer item");
+        char* q = field(s, rs, pos, std::size_t(p->w));
+        put_int(q, p->w, p->d, v);
+        pos += std::size_t(p->w);
+        c.advance();
+        used = true;
+        break;
+      }
+      case Step::F: {
+        if (c.empty()) return;
+        const Out& o = *c.it;
+        char* q = field(s, rs, pos, std::size_t(p->w));
+        switch (o.k) {
+          case Out::Real: put_fixed(q, p->w, p->d, o.f, true); break;
+          case Out::Reals: put_fixed(q, p->w, p->d, o.fp[c.sub], true); break;
+          case Out::Dbl: put_fixed(q, p->w, p->d, o.d, false); break;
+          case Out::Dbls: put_fixed(q, p->w, p->d, o.dp[c.sub], false); break;
+          default: layout_fault(l, "F descriptor for a non-real item");
+        }
+        pos += std::size_t(p->w);
+        c.advance();
+        used = true;
+        break;
+      }
+      case Step::X:
+      case Step::TR:
+        pos += std::size_t(p->w);
+        break;
+      case Step::T:
+        pos = std::size_t(p->w - 1);
+        break;
+      case Step::TL:
+        pos = pos > std::size_t(p->w) ? pos - std::size_t(p->w) : 0;
+        break;
+      case Step::Lit: {
+        std::size_t n = p->lit.size();
+        char* q = field(s, rs, pos, n);
+        std::memcpy(q, p->lit.data(), n);
+        pos += n;
+        break;
+      }
+      case Step::Slash:
+        s.push_back('\n');
+        rs = s.size();
+        pos = 0;
+        break;
+      case Step::Colon:
+        if (c.empty()) return;
+        break;
+      case Step::End:
+        if (c.empty()) return;
+        if (!used) layout_fault(l, "items left but no data descriptor");
+        used = false;
+        s.push_back('\n');
+        rs = s.size();
+        pos = 0;
+        p = revert;
+        continue;
+    }
+    ++p;
+  }
+}
+
+std::string format(const Layout& l, Items items) {
+  std::string s;
+  format_to(s, l, items);
+  return s;
+}
+
+void format_free(std::string& s, Items items) {
+  bool first = true;
+  bool prev_text = false;
+  for (const Out& o : items) {
+    switch (o.k) {
+      case Out::Text:
+        // A first text that starts with a blank supplies the leading blank.
+        if (first ? !(o.n > 0 && o.s[0] == ' ') : !prev_text) s.push_back(' ');
+        s.append(o.s, std::size_t(o.n));
+        prev_text = true;
+        first = false;
+        continue;
+      case Out::Int: s.push_back(' '); put_list_int(s, o.i); break;
+      case Out::Real: s.push_back(' '); put_list_real(s, o.f); break;
+      case Out::Dbl: s.push_back(' '); put_list_dbl(s, o.d); break;
+      case Out::Ints:
+        for (int k = 0; k < o.n; ++k) { s.push_back(' '); put_list_int(s, o.ip[k]); }
+        if (o.n == 0) continue;
+        break;
+      case Out::Reals:
+        for (int k = 0; k < o.n; ++k) { s.push_back(' '); put_list_real(s, o.fp[k]); }
+        if (o.n == 0) continue;
+        break;
+      case Out::Dbls:
+        for (int k = 0; k < o.n; ++k) { s.push_back(' '); put_list_dbl(s, o.dp[k]); }
+        if (o.n == 0) continue;
+        break;
+    }
+    prev_text = false;
+    first = false;
+  }
+}
+
+std::string formatf(Items items) {
+  std::string s;
+  format_free(s, items);
+  return s;
+}
+
+void write(OutFile& f, const Layout& l, Items items) {
+  format_to(f.buf_, l, items);
+  f.buf_.push_back('\n');
+  f.written();
+}
+
+void writef(OutFile& f, Items items) {
+  format_free(f.buf_, items);
+  f.buf_.push_back('\n');
+  f.written();
+}
+
+}  // namespace tio

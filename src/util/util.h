@@ -1,0 +1,27 @@
+// Calendar conversions with the current days-per-month table, comment
+// skipping at the head of input files, and lookups of climate stations and
+// crop types by name.
+#pragma once
+
+#include <string_view>
+
+#include "shared/arr.h"
+#include "textio/textio.h"
+
+namespace brenloc {
+
+// Day of year of month m_mon, day m_day (-999 when either is missing).
+int julian(int m_mon, int m_day);
+// Month and day of day of year jday (-999 both when jday is -999).
+void clndr(int jday, int& m_mon, int& m_day);
+// Passes over the comment lines ("#" as the first item) at the current
+// position; the next line read is the first one that is not a comment.
+void skipn(tio::InFile& nf);
+// Index of the climate station with id id_arg, or 0.
+void findsta(const fstr<12>& id_arg, int& ndx_arg);
+// Key of the crop type named cropn, or 0.
+void indcrop(const fstr<30>& cropn, int& id);
+// Number of blank-separated items of mystring.
+void countargs(std::string_view mystring, int& mycount);
+
+}  // namespace brenloc
