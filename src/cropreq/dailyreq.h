@@ -13,9 +13,7 @@ void proto();
 // the structure's weighted weather (tmean, train, rntot);
 void protosy(int i, int y);
 // parcel p day by day into the structure's acre-inch sums; false when the
-// structure-year has missing climate (then marked -999 and reported);
+// structure-year has missing climate (then marked -999 and reported).
 bool protopc(int i, int p, int y);
-// the ".BD1" results of methods 3 and 5.
-void protobd1();
 
 }  // namespace brenloc
