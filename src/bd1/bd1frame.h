@@ -62,8 +62,9 @@ inline int bd1_total_index(int nbasin, int sbcount) { return nbasin + sbcount + 
 
 // Creates base name + ".BD1" (replacing an earlier file), sets the header
 // counts of bdb and writes the header, the descriptors and the station
-// records.  The file stays open (it is closed with the other files at the end
-// of the run).  A file that cannot be created stops the run.
+// records.  The file stays open for the data records; the writer closes it
+// (every open file is closed at the end of the run).  A file that cannot be
+// created stops the run.
 tio::OutFile& bd1_open(std::span<const Bd1Field> fields);
 
 // One data record, built field by field in descriptor order.

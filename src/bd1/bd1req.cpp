@@ -62,7 +62,10 @@ void bd1_requirement(std::span<const Bd1Field> fields) {
     }
   }
 
-  if (!subbasin2.sboutput) return;
+  if (!subbasin2.sboutput) {
+    delete &f;  // flushes and closes
+    return;
+  }
   const int nsb = subbasin.sbcount;
   for (int k = 0; k <= nsb; ++k)
     for (int y = 1; y <= nyrs; ++y)
@@ -77,6 +80,7 @@ void bd1_requirement(std::span<const Bd1Field> fields) {
       if (acreage) rec.r4(basin.btarea(y, m)).r4(basin.bmarea(y, m));
       rec.r4(basin.bettot(y, m)).r4(basin.beffppt(y, m)).r4(basin.breqt(y, m)).write(f);
     }
+  delete &f;  // flushes and closes
 }
 
 }  // namespace brenloc

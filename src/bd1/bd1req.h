@@ -22,7 +22,8 @@ extern const Bd1Field bd1_daily_fields[6];
 // output the district and scenario records.  Adds into the district and
 // scenario accumulators (sbtarea, sbmarea, sbettot, sbeffppt, sbreqt and
 // btarea ... breqt), which the caller has cleared.  With the Blaney-Criddle
-// field set the modeled acreage is also stored in m_area.
+// field set the modeled acreage is also stored in m_area.  The file is
+// closed at the end.
 void bd1_requirement(std::span<const Bd1Field> fields);
 
 }  // namespace brenloc

@@ -254,7 +254,7 @@ void optline(tio::OutFile& f, std::string_view label, std::string_view text) {
 std::string_view pick(int v, std::initializer_list<std::pair<int, std::string_view>> texts) {
   for (const auto& t : texts)
     if (t.first == v) return t.second;
-  return {};
+  return "";
 }
 
 }  // namespace

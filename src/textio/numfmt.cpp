@@ -129,7 +129,12 @@ void put_list_g(std::string& s, T v, int w, int sig, int ed) {
   auto r = std::to_chars(buf, buf + sizeof buf, av, std::chars_format::scientific, sig - 1);
   // buf: d.ddd...e[+-]XX
   char* e = static_cast<char*>(std::memchr(buf, 'e', std::size_t(r.ptr - buf)));
-  int ex = std::atoi(e + 1);
+  int ex = 0;
+  {
+    const char* q = e + 1;
+    if (*q == '+') ++q;
+    std::from_chars(q, r.ptr, ex);
+  }
   char dig[40];
   int nd = 0;
   dig[nd++] = buf[0];

@@ -86,15 +86,21 @@ Num parse_int(std::string_view t, std::int32_t& v) {
 // decimal point the value has `implied` decimals.  Values beyond the target's
 // range are refused; values too small for it read as zero.
 template <class T>
-Num parse_real(std::string_view t, int implied, T& v) {
+Num parse_real(std::string_view t, int implied, T& v, bool need_digits = false) {
   std::size_t i = 0, n = t.size();
   if (n == 0) { v = 0; return num_ok; }
   bool neg = false;
   if (t[i] == '+' || t[i] == '-') { neg = t[i] == '-'; ++i; }
+  if (i == n) {  // a sign alone reads as zero in a field
+    if (need_digits) return num_bad;
+    v = 0;
+    return num_ok;
+  }
   char dig[128];
   int nd = 0;
   long long ex = 0;       // decimal exponent to apply to the digits
-  bool point = false, any = false;
+  bool point = false;
+  bool any = false;       // a digit of the mantissa was seen
   int lead = 0;           // digits before the point (for the range estimate)
   for (; i < n; ++i) {
     char c = t[i];
@@ -121,7 +127,6 @@ Num parse_real(std::string_view t, int implied, T& v) {
     char c = t[i];
     bool letter = c == 'E' || c == 'e' || c == 'D' || c == 'd' || c == 'Q' || c == 'q';
     if (!letter && c != '+' && c != '-') return num_bad;
-    if (!any) return num_bad;
     if (letter) ++i;
     bool eneg = false;
     if (i < n && (t[i] == '+' || t[i] == '-')) { eneg = t[i] == '-'; ++i; }
@@ -134,6 +139,7 @@ Num parse_real(std::string_view t, int implied, T& v) {
     }
     ex += eneg ? -e : e;
   }
+  if (!any && need_digits) return num_bad;
   if (!point) ex -= implied;
   if (nd == 0) { v = neg ? -T(0) : T(0); return num_ok; }
   // Magnitude estimate: value is about 10^(nd + ex - 1).
@@ -296,7 +302,9 @@ Rd read_layout(Src& src, const Layout& l, Targets t) {
 // ---------------------------------------------------------------- free-form
 
 inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-inline bool ends_token(char c) { return is_blank(c) || c == ',' || c == '/'; }
+// The runtime of reference also takes a semicolon as a comma.
+inline bool is_comma(char c) { return c == ',' || c == ';'; }
+inline bool ends_token(char c) { return is_blank(c) || is_comma(c) || c == '/'; }
 
 Rd read_free(Src& src, Targets t) {
   InCursor c(t.begin(), t.end());
@@ -327,7 +335,7 @@ Rd read_free(Src& src, Targets t) {
         }
         char ch = rec[p];
         if (is_blank(ch)) { ++p; continue; }
-        if (ch == ',') {
+        if (is_comma(ch)) {
           ++p;
           if (after_value) { after_value = false; continue; }
           null = true;
@@ -394,7 +402,7 @@ Rd read_free(Src& src, Targets t) {
           if (quoted || tok.empty()) return fail(src, c, "bad real number");
           float* q = static_cast<float*>(o.p) + (o.k == In::Reals ? c.sub : 0);
           float v;
-          r = parse_real(tok, 0, v);
+          r = parse_real(tok, 0, v, true);
           if (r != num_ok) return fail(src, c, r == num_bad ? "bad real number" : "real number out of range");
           *q = v;
           break;
@@ -404,7 +412,7 @@ Rd read_free(Src& src, Targets t) {
           if (quoted || tok.empty()) return fail(src, c, "bad real number");
           double* q = static_cast<double*>(o.p) + (o.k == In::Dbls ? c.sub : 0);
           double v;
-          r = parse_real(tok, 0, v);
+          r = parse_real(tok, 0, v, true);
           if (r != num_ok) return fail(src, c, r == num_bad ? "bad real number" : "real number out of range");
           *q = v;
           break;

@@ -71,9 +71,20 @@ void format_to(std::string& s, const Layout& l, Items items) {
         if (o.k == Out::Int) v = o.i;
         else if (o.k == Out::Ints) v = o.ip[c.sub];
         else layout_fault(l, "I descriptor for a non-integer item");
-        char* q = field(s, rs, pos, std::size_t(p->w));
-        put_int(q, p->w, p->d, v);
-        pos += std::size_t(p->w);
+        if (p->w == 0) {
+          // I0: the digits alone.
+          char t[40];
+          put_int(t, 40, p->d, v);
+          int b = 0;
+          while (b < 40 && t[b] == ' ') ++b;
+          char* q = field(s, rs, pos, std::size_t(40 - b));
+          std::memcpy(q, t + b, std::size_t(40 - b));
+          pos += std::size_t(40 - b);
+        } else {
+          char* q = field(s, rs, pos, std::size_t(p->w));
+          put_int(q, p->w, p->d, v);
+          pos += std::size_t(p->w);
+        }
         c.advance();
         used = true;
         break;

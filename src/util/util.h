@@ -3,6 +3,7 @@
 // crop types by name.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "shared/arr.h"
@@ -23,5 +24,13 @@ void findsta(const fstr<12>& id_arg, int& ndx_arg);
 void indcrop(const fstr<30>& cropn, int& id);
 // Number of blank-separated items of mystring.
 void countargs(std::string_view mystring, int& mycount);
+
+}  // namespace brenloc
+
+namespace brenloc {
+
+// Name of a scenario output file: the base name dfile with ext (such as
+// ".ddc") written at column fn_len; trailing blanks removed.
+std::string scenario_file(std::string_view ext);
 
 }  // namespace brenloc

@@ -1,0 +1,116 @@
+// Detailed Blaney-Criddle report ".obc".  Reads the base name, quote, bas_id,
+// cpname, ktsw, amn, month, sline, dline, the structure's tmean and pclite
+// and the parcel values handed in by the parcel computation; leaves nothing.
+//
+// Every line after the 7-line report header is 87 characters wide, trailing
+// blanks included.  A parcel table is: title (crop, method, year), "=" rule,
+// three heading lines, "-" rule, one row per season month, "-" rule, the
+// season totals and a blank line.
+#include "cropreq/obc.h"
+
+#include <string>
+
+#include "cropreq/rpthead.h"
+#include "shared/gcommon.h"
+#include "shared/xccommon.h"
+
+namespace brenloc {
+
+namespace {
+
+tio::OutFile* obc = nullptr;
+
+std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
+
+// Method text of a variant, blank-padded so that its first 35 characters are
+// shown left-aligned.
+std::string method_text(int v) {
+  std::string s;
+  switch (v) {
+    case 0: s = "TR21 Modified Blaney-Criddle"; break;
+    case 1: s = "Original Blaney-Criddle"; break;
+    case 2: s = "TR21 Modified BC w/Elevation Adjustment"; break;
+    case 3: s = "Original BC w/Elevation Adjustment"; break;
+    case 4: s = "Pochop Bluegrass"; break;
+    default: break;
+  }
+  s.resize(40, ' ');
+  return s;
+}
+
+}  // namespace
+
+void obc_open() {
+  std::string name(tab4a.dfile.view().substr(0, std::size_t(g0.fn_len - 1)));
+  name += ".obc";
+  obc = tio::OutFile::open(name);
+  if (obc == nullptr) {
+    tio::writef(tio::screen(), {"Report file cannot be created: ", name});
+    if (tio::logfile()) tio::writef(*tio::logfile(), {"Report file cannot be created: ", name});
+    tio::exit_program(1);
+  }
+  rpt_header(*obc);
+  const std::string q(tab3.quote.view());
+  obc->line(q + "Detailed Results of the Consumptive Use Calculation" + q + blanks(34));
+  obc->line(q + "Blaney-Criddle Method" + q + blanks(64));
+  obc->line(blanks(87));
+}
+
+void obc_structure(int ib) {
+  const std::string q(tab3.quote.view());
+  obc->line(q + tab3a.bas_id(ib).str() + q + blanks(45));
+  obc->line(blanks(87));
+}
+
+void obc_parcel(int year, const ObcParcel& p, const ptab& cu, const ptab& re, const ptab& cuirr, int k) {
+  static const tio::Layout title("(A1,A30,A1,A1,'METHOD=',A35,A1,A1,'Year=',I4,A1)");
+  static const tio::Layout part_row("(A1,A3,I2,A1,F8.1,9F8.2)");
+  static const tio::Layout full_row("(A1,A3,A1,2X,'   100.0',9F8.2)");
+  static const tio::Layout total("(A1,'Season Total',A1,14A1,35X,3F8.2)");
+  tio::OutFile& f = *obc;
+  const std::string q(tab3.quote.view());
+  const std::string mt = method_text(gg2m.ktsw(p.crop));
+
+  tio::write(f, title, {q, tab3.cpname(p.crop), q, q, mt, q, q, year, q});
+  f.line(tab3c.dline.view());
+  // Column headings; the quote fields are part of the spacing.
+  f.line(q + "Month" + q + "  " + q + "percent" + q + q + "temp" + q + q + "daylight" + q + "  " + q + "f" + q +
+         "    " + q + "kt" + q + "   " + q + "kc" + q + "     " + q + "k" + q + "     " + q + "ETp" + q + "    " +
+         q + "Re" + q + "   " + q + "IWR");
+  f.line("  " + q + q + "     " + q + "month" + q + blanks(71));
+  f.line("  " + q + q + "       " + q + q + "     " + q + "(F)" + q + "   " + q + "(%)" + q + "      " + q + q +
+         "      " + q + q + "     " + q + q + "       " + q + q + "   " + q + "(in)" + q + "   " + q + "(in)" + q +
+         " " + q + "(in)");
+  f.line(tab3b.sline.view());
+
+  if (p.nbegmo > -998) {
+    const int last = p.nendmo > p.nbegmo ? p.nendmo : p.nbegmo;
+    for (int m = p.nbegmo; m <= last; ++m) {
+      const float kc = p.xkc(m) * p.edec;
+      const float kk = p.xkt(m) < -998.0f ? -999.0f : p.xkt(m) * kc;
+      if (m == p.nbegmo) {
+        const float pct = float(p.npart) * 100.0f / float(gg1a.month(m));
+        tio::write(f, part_row, {q, tab3d.amn(m), p.nbegda, q, pct, p.temps, p.days, p.xf(m), p.xkt(m), kc, kk,
+                                 cu(k, m), re(k, m), cuirr(k, m)});
+      } else if (m == p.nendmo) {
+        const float pct = float(p.nendda) * 100.0f / float(gg1a.month(m));
+        tio::write(f, part_row, {q, tab3d.amn(m), p.nendda, q, pct, p.tempf, p.dayf, p.xf(m), p.xkt(m), kc, kk,
+                                 cu(k, m), re(k, m), cuirr(k, m)});
+      } else {
+        tio::write(f, full_row, {q, tab3d.amn(m), q, tab7a.tmean(xxx01.nyr, m), xxx02.pclite(m), p.xf(m), p.xkt(m),
+                                 kc, kk, cu(k, m), re(k, m), cuirr(k, m)});
+      }
+    }
+  }
+
+  f.line(tab3b.sline.view());
+  tio::write(f, total, {q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, cu(k, 13), re(k, 13), cuirr(k, 13)});
+  f.line(blanks(87));
+}
+
+void obc_close() {
+  delete obc;  // flushes and closes
+  obc = nullptr;
+}
+
+}  // namespace brenloc

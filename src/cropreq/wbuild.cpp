@@ -1,0 +1,144 @@
+// Off-season precipitation credited to soil: precipitation that falls
+// before a crop's planting day and after its harvest day can be stored in
+// the soil for the next season's crop, weighted by the winter-precipitation
+// efficiency smef.  Mode 2 works from the structure's monthly
+// precipitation rntot and accumulates into wintprec; mode 1 works from the
+// daily precipitation train and accumulates into wbu.  Both then mark
+// wintprec: -999 for a month with missing precipitation in an off-season
+// period, 0 for a month with crop ET.
+// Reads nparce, area, jbeg/jend, smef, rntot or train, ettot, month,
+// nyr1, nyrs; leaves wintprec and wbu (g7); mode 1 leaves February of the
+// current year in the month table.
+#include "cropreq/blaney.h"
+#include "shared/gcommon.h"
+#include "util/util.h"
+
+namespace brenloc {
+
+namespace {
+
+void set_february(int year) { gg1a.month(2) = year % 4 == 0 ? 29 : 28; }
+
+// Marks of one structure-year: missing precipitation before planting or
+// after harvest makes the month -999, crop ET in the month makes it 0.
+void markers(int ib, int iy, const bool* before, const bool* after) {
+  for (int m = 1; m <= 12; ++m) {
+    if (before[m] || after[m]) g7.wintprec(ib, iy, m) = -999.0f;
+    if (g12.ettot(ib, iy, m) > 0.0f) g7.wintprec(ib, iy, m) = 0.0f;
+  }
+}
+
+void monthly(int ib, int iy) {
+  bool before[13] = {}, after[13] = {};
+  float smef = g7.smef;
+
+  // Before planting: January up to the planting day.
+  int n = tab10a.nparce(ib, iy);
+  for (int k = 1; k <= n; ++k) {
+    float a = tab11.area(ib, k, iy);
+    int b = tab6a.jbeg(k, iy);
+    if (b <= 0) b = julian(4, 1);
+    int mb, db;
+    clndr(b, mb, db);
+    for (int m = 1; m <= mb; ++m) {
+      float r = tab5a.rntot(iy, m);
+      if (r < -998.0f) {
+        before[m] = true;
+        continue;
+      }
+      float v = smef * r * a / 12.0f;
+      if (m == mb) v = v * (float(db) / float(gg1a.month(mb)));
+      g7.wintprec(ib, iy, m) += v;
+    }
+  }
+
+  // After harvest, up to December: credited with the area of next year's
+  // parcel at the same position.  A position beyond this year's parcels
+  // has no harvest day and takes the default.
+  if (iy < g5.nyrs) {
+    int n1 = tab10a.nparce(ib, iy + 1);
+    for (int k = 1; k <= n1; ++k) {
+      float a = tab11.area(ib, k, iy + 1);
+      int h = k <= n ? tab6a.jend(k, iy) : 0;
+      if (h <= 0) h = julian(10, 31);
+      int mh, dh;
+      clndr(h, mh, dh);
+      for (int m = mh; m <= 12; ++m) {
+        float r = tab5a.rntot(iy, m);
+        if (r < -998.0f) {
+          after[m] = true;
+          continue;
+        }
+        float v = smef * r * a / 12.0f;
+        if (m == mh) v = v * (float(gg1a.month(mh) - dh + 1) / float(gg1a.month(mh)));
+        g7.wintprec(ib, iy, m) += v;
+      }
+    }
+  }
+  markers(ib, iy, before, after);
+}
+
+void daily(int ib, int iy) {
+  bool before[13] = {}, after[13] = {};
+  float smef = g7.smef;
+  int n = tab10a.nparce(ib, iy);
+  int nprev = iy > 1 ? tab10a.nparce(ib, iy - 1) : 0;
+  int prev_year = g5.nyr1 + iy - 2;
+  int this_year = g5.nyr1 + iy - 1;
+  for (int k = 1; k <= n; ++k) {
+    float a = tab11.area(ib, k, iy);
+
+    // After last year's harvest, to the end of last year, into last
+    // year's row.  The first study year has no earlier year: its November
+    // and December count as missing.
+    set_february(prev_year);
+    int ndays = prev_year % 4 == 0 ? 366 : 365;
+    if (iy == 1) {
+      after[11] = after[12] = true;
+    } else {
+      int h = k <= nprev ? tab6a.jend(k, iy - 1) : 0;
+      if (h <= 0) h = julian(11, 1);
+      for (int d = h; d <= ndays; ++d) {
+        int m, dd;
+        clndr(d, m, dd);
+        float r = g4.train(iy - 1, d);
+        if (r < -998.0f) {
+          after[m] = true;
+          continue;
+        }
+        g7.wbu(ib, iy - 1, m) += r * smef * a / 12.0f;
+      }
+    }
+
+    // From January 1 to the planting day of this year.
+    set_february(this_year);
+    int b = tab6a.jbeg(k, iy);
+    if (b <= 0) b = julian(4, 1);
+    for (int d = 1; d <= b; ++d) {
+      int m, dd;
+      clndr(d, m, dd);
+      float r = g4.train(iy, d);
+      if (r < -998.0f) {
+        before[m] = true;
+        continue;
+      }
+      g7.wbu(ib, iy, m) += r * smef * a / 12.0f;
+    }
+  }
+  markers(ib, iy, before, after);
+}
+
+}  // namespace
+
+void wbuild(int ndx, int ib, int iy) {
+  if (ndx == 1)
+    daily(ib, iy);
+  else if (ndx == 2)
+    monthly(ib, iy);
+}
+
+void wbuildall(int ndx, int ib) {
+  for (int iy = 1; iy <= g5.nyrs; ++iy) wbuild(ndx, ib, iy);
+}
+
+}  // namespace brenloc

@@ -1,0 +1,244 @@
+// Run driver: start-up of the shared records, the scenario's base name, the
+// log and the response file, then every stage of the run in its fixed
+// order, and the end of the run with the option summary and the warnings.
+// Writes tab4.curdate/curtime, tab3.quote, g0.fn_len, tab4a.dfile,
+// gg2e.rcufile, gg2f.logfile, the "xxx" markers of gg2o, the option presets
+// and gg2k.ipresim; reads every run option.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+
+#include "cropreq/blaney.h"
+#include "cropreq/mainxc.h"
+#include "driver/driver.h"
+#include "log/log.h"
+#include "shared/gcommon.h"
+#include "shared/limits.h"
+
+namespace brenloc {
+
+namespace {
+
+// Run date CCYYMMDD and time hhmmss.sss from the system clock.
+void take_clock() {
+  auto now = std::chrono::system_clock::now();
+  std::time_t t = std::chrono::system_clock::to_time_t(now);
+  long ms = long(std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char d[48], h[48];
+  std::snprintf(d, sizeof d, "%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
+  std::snprintf(h, sizeof h, "%02d%02d%02d.%03ld", tm.tm_hour, tm.tm_min, tm.tm_sec, ms);
+  tab4.curdate = d;
+  tab4.curtime = h;
+}
+
+// Shared presets before anything is read.
+void presets() {
+  take_clock();
+  tab3.quote = " ";
+  fnm_init();
+  lw_init();
+  gdata_init();
+  gg2o.rcrfile = "xxx";
+  gg2o.pcrfile = "xxx";
+  gg2o.eprfile = "xxx";
+  g1a.isuply = 0;
+  g1b.eyetime = 0;
+  tab15.sout = 0;
+  g7.smef = 0;
+  gg2k.ipdy = 0;
+  for (int k = 1; k <= lim::parcels; ++k)
+    for (int y = 1; y <= lim::years; ++y) tab6a.jbeg(k, y) = tab6a.jend(k, y) = 0;
+  drv.def_pct = 100;
+}
+
+// File name of the scenario: the base name with ext written at column fn_len.
+void with_extension(fname_t& name, const char* ext) {
+  name = tab4a.dfile;
+  for (int j = 0; j < 4; ++j) name.at(g0.fn_len + j) = ext[j];
+}
+
+}  // namespace
+
+void brenloc() {
+  // 1. Clock and shared presets.
+  presets();
+
+  // 2. Base name: the first item of the command line, or asked for.
+  fstr<127> cmdln;
+  getcommandline(cmdln);
+  if (cmdln.at(1) != ' ') {
+    int c = 1;
+    while (c <= 127 && cmdln.at(c) != ' ') ++c;
+    tab4a.dfile = cmdln.sub(1, c - 1);
+    g0.fn_len = c;
+  } else {
+    tio::writef(tio::screen(), {" Enter response file base name without \"rcu\" file extension: "});
+    tio::screen().flush();
+    std::string answer;
+    if (!std::getline(std::cin, answer)) answer.clear();
+    if (!answer.empty() && answer.back() == '\r') answer.pop_back();
+    tab4a.dfile = answer;  // the first 200 characters
+    int n = int(tab4a.dfile.trim().size());
+    tio::writef(tio::screen(), {n, tab4a.dfile});
+    g0.fn_len = n + 1;
+  }
+
+  // 3. The season file of the monthly computation.
+  drv.season = tio::OutFile::open("season.csv");
+
+  // 4. A response-file ending on the base name is dropped.
+  if (g0.fn_len > 4) {
+    std::string_view tail = tab4a.dfile.sub(g0.fn_len - 4, g0.fn_len - 1);
+    if (tail == ".rcu" || tail == ".RCU") {
+      for (int j = g0.fn_len - 4; j < g0.fn_len; ++j) tab4a.dfile.at(j) = ' ';
+      g0.fn_len -= 4;
+    }
+  }
+
+  // 5. The base name to the screen.
+  tio::writef(tio::screen(), {"Base dataset name:  ", tab4a.dfile});
+
+  // 6. Response and log file names; every extension needs four columns.
+  if (g0.fn_len + 3 > lim::w_file) {
+    tio::writef(tio::screen(), {"Base dataset name too long: at most 196 characters leave room for a file extension."});
+    tio::writef(tio::errs(), {"Base dataset name too long: at most 196 characters leave room for a file extension."});
+    tio::exit_program(1);
+  }
+  with_extension(gg2e.rcufile, ".rcu");
+  with_extension(gg2f.logfile, ".log");
+
+  // 7. The log.
+  tio::OutFile* log = tio::OutFile::open(std::string(gg2f.logfile.trim()));
+  if (!log) {
+    tio::writef(tio::errs(), {"Log file cannot be opened: ", gg2f.logfile});
+    tio::writef(tio::errs(), {"Maybe it is open in another program?  Exiting."});
+    tio::exit_program(1);
+  }
+  tio::set_log(log);
+
+  // 8. Its first line.
+  tio::writef(*log, {"Base dataset name:  ", tab4a.dfile});
+
+  // 9. Where the run is.
+  tio::writef(tio::errs(), {"Log file is: ", gg2f.logfile});
+  {
+    char dir[101];
+    if (getcwd(dir, sizeof dir) != nullptr) {
+      fstr<100> cwd;
+      cwd = std::string_view(dir);
+      tio::writef(tio::errs(), {"Current directory is: ", cwd});
+    }
+  }
+
+  // 10. The response file must exist.
+  tio::InFile* rcu = tio::InFile::open(std::string(gg2e.rcufile.trim()));
+  if (!rcu) {
+    say({"Response file not found: ", gg2e.rcufile.trim()});
+    say({"Exiting program."});
+    myexit(999);
+  }
+
+  // 11. Banner.
+  {
+    static const tio::Layout banner("(' Brenloc Version ', a12,2x,a16)");
+    static const tio::Layout scen("(' Scenario name: ', a200)");
+    static const tio::Layout began(
+        "(' Model simulation began at: ',A2,'-',A2,'-',A4,'  ',             A2,':',A2,':',A2)");
+    fstr<16> version;
+    version = "14.0.1";
+    fstr<12> vdate;
+    vdate = "10/04/21";
+    tio::write(tio::errs(), banner, {version, vdate});
+    tio::write(*log, banner, {version, vdate});
+    tio::write(*log, scen, {tab4a.dfile});
+    const fstr<8>& d = tab4.curdate;
+    const fstr<10>& t = tab4.curtime;
+    tio::write(*log, began, {d.sub(5, 6), d.sub(7, 8), d.sub(1, 4), t.sub(1, 2), t.sub(3, 4), t.sub(5, 6)});
+    tio::writef(*log);
+    tio::writef(*log, {"Following are brief model execution status messages:"});
+    tio::writef(*log, {std::string(52, '=')});
+  }
+
+  // 12. Response file.
+  say({"Reading Response File: ", gg2e.rcufile});
+
+  // ---------------------------------------------------------------- run sequence
+
+  // 1. Input file names.
+  read_response_file(*rcu);
+  if (gg2e.ccufile == "") {
+    say({"No control file defined in the *.rcu file."});
+    myexit(999);
+  }
+
+  // 2. Control file, first part.
+  read_control_part1();
+
+  // 3. Climate stations.
+
+  // 4. Daily ET method: daily weather files and their station list.
+  // 5. Otherwise: monthly temperature and precipitation checks.
+
+  // 6. District registry.
+
+  // 7. Structures with their station weights, then the district levels.
+
+  // 8. Control file, second part (output types only in a climate-station
+  //    scenario); the control file is closed.
+  read_control_part2();
+
+  // 9. Crop characteristics.
+
+  // 10. Water supply.
+
+  // 11. Crop distribution.
+
+  // 12. Frost dates, filled when asked for.
+
+  // 13. Acreage totals.
+
+  // 14. Requirement computation by ET method.
+  if (g1a.flag1 == 1) {
+    for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
+    int nbegyr = 0, nendyr = 0;
+    readin(nbegyr, nendyr);
+    say({"Summarizing input to file *.sum and processing."});
+    say({"Starting Blaney Criddle Process"});
+    mainxc();
+  }
+
+  // 15. Replacement requirements and excess effective precipitation.
+
+  // 16. Water budget.
+
+  // 17. Project tables.
+
+  // 18. Water supply summary of each structure.
+
+  // 19. River-model files.
+
+  // ---------------------------------------------------------------- end of run
+  lw_ccu(*log);
+  lw_write(*log);
+  if (misc.warnings) {
+    tio::writef(tio::screen(), {"Successful Completion with warnings. See log file: ", gg2f.logfile});
+    tio::writef(*log);
+    tio::writef(*log, {"Successful Completion with warnings."});
+  } else {
+    tio::writef(tio::screen(), {"Successful Completion.  See log file."});
+    tio::writef(*log);
+    tio::writef(*log, {"Successful Completion."});
+  }
+  log->close();
+  tio::set_log(nullptr);
+  if (drv.season) drv.season->close();
+  myexit(0);
+}
+
+}  // namespace brenloc

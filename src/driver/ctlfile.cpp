@@ -1,0 +1,222 @@
+// Control file of the scenario: title, study period, ET and effective-
+// precipitation methods, analysis type and water supply option (first part);
+// report, soil-moisture, output-type, subirrigation, river-model and
+// water-rights options and the optional drain, missing-data and deficit-
+// irrigation records (second part, read after the structures).
+// Writes tab4.title, g5, g1a, g1b, blck8.cn, tab15, g7.ism/smef, g14
+// (psenmo, pjunmo, pothmo, adminent), gg2k.iprtysm/imiss2, tab5a.typout,
+// tab5a.s4catid, subbasin2.sboutput, subirr, gg2n.idrain, fill_int, g16.def_irr.
+// Reads tab10.nbasin, g14.awcr, tab3a.bas_id, drv.drain_named.
+#include <string>
+
+#include "driver/driver.h"
+#include "log/log.h"
+#include "shared/gcommon.h"
+#include "shared/limits.h"
+#include "shared/pmcommon.h"
+#include "util/util.h"
+
+namespace brenloc {
+
+namespace {
+
+// A required record: the end of the file is the end-of-file stop, a
+// malformed value the record's numbered error.
+void need(tio::Rd r, int code) {
+  if (r == tio::Rd::end) tio::stop_eof(*drv.ctl);
+  if (r == tio::Rd::err) myexit(code);
+}
+
+const tio::Layout& fmt(int which) {
+  static const tio::Layout a120("(A120)"), a40("(a40)"), a200("(A200)"), i6("(I6)"), a5("(a5)"),
+      i5("(i5)"), f11("(f11.0)");
+  switch (which) {
+    case 0: return a120;
+    case 1: return a40;
+    case 2: return a200;
+    case 3: return i6;
+    case 4: return a5;
+    case 5: return i5;
+    default: return f11;
+  }
+}
+enum { A120, A40, A200, I6, A5, I5, F11 };
+
+// Sets every structure's output type.
+void set_typout(int v) {
+  for (int i = 1; i <= tab10.nbasin; ++i) tab5a.typout(i) = v;
+}
+
+}  // namespace
+
+void read_control_part1() {
+  say({"Reading Control File:  ", gg2e.ccufile});
+  drv.ctl = tio::InFile::open(std::string(gg2e.ccufile.trim()));
+  if (!drv.ctl) myexit(1);
+  tio::InFile& f = *drv.ctl;
+
+  // Title: three lines after the head comments.
+  skipn(f);
+  for (int i = 1; i <= 3; ++i) need(tio::read(f, fmt(A120), {tab4.title(i)}), 7);
+  skipn(f);
+
+  // Study period.
+  need(tio::readf(f, {g5.nyr1, g5.nyr2}), 15);
+  if (g5.nyr2 < g5.nyr1) myexit(15);
+  g5.nyrs = g5.nyr2 - g5.nyr1 + 1;
+  if (g5.nyrs > lim::max_years) myexit(63);
+
+  // ET method.
+  need(tio::readf(f, {g1a.flag1}), 18);
+  if (g1a.flag1 == 2) {
+    say({"flag1=2 \"other uses\"is no longer a valid option   in Brenloc - only crop consumptive "
+         "use methods are supported Correct in *.ccu file."});
+    myexit(999);
+  }
+  if (g1a.flag1 != 1 && g1a.flag1 != 3 && g1a.flag1 != 4 && g1a.flag1 != 5) myexit(18);
+  if (g1a.flag1 > 2 && g5.nyrs > lim::max_years_daily) myexit(63);
+
+  // Effective-precipitation method: the first digit 0..5 of the line, its
+  // parameters in the columns after it.
+  fstr<40> mline;
+  need(tio::read(f, fmt(A40), {mline}), 18);
+  int col = 0;
+  for (int c = 1; c <= 40; ++c) {
+    char ch = mline.at(c);
+    if (ch >= '0' && ch <= '5') {
+      g5.rn_xco = ch - '0';
+      col = c;
+      break;
+    }
+  }
+  if (g5.rn_xco >= 3 && g1a.flag1 <= 1) {
+    // A daily rule cannot be used with the monthly method.
+    lw_update(3, "CCU: Eff precip method error");
+    g5.rn_xco = 0;
+  } else if (g5.rn_xco >= 3) {
+    std::string_view rest = std::string_view(mline.c + col, 40 - col);
+    if (g5.rn_xco == 5) {
+      tio::readsfx(f, rest, {blck8.cn(1), blck8.cn(2), blck8.cn(3)});
+      // Curve numbers lie between 1 and 100.
+      for (int j = 1; j <= 3; ++j)
+        if (!(blck8.cn(j) >= 1.0f && blck8.cn(j) <= 100.0f)) myexit(18);
+    } else {
+      tio::readsfx(f, rest, {blck8.cn(1)});
+    }
+  }
+
+  // Analysis type and, in a structure scenario, the water supply option.
+  need(tio::readf(f, {g1b.iclim}), 18);
+  if (g1b.iclim != 0 && g1b.iclim != 1) myexit(18);
+  if (g1b.iclim != 0) {
+    need(tio::readf(f, {g1a.isuply}), 21);
+    int s = g1a.isuply;
+    if (s != 0 && s != 1 && s != 2 && s != 4) myexit(20);
+  }
+}
+
+void read_control_part2() {
+  tio::InFile& f = *drv.ctl;
+  auto finish = [&] {
+    g16.def_irr = float(drv.def_pct) / 100.0f;
+    f.close();
+  };
+  if (g1b.iclim == 0) {
+    // Climate-station scenario: one output type for every structure.
+    set_typout(1);
+    finish();
+    return;
+  }
+
+  // Detailed tables and soil moisture.
+  need(tio::readf(f, {tab15.sout}), 21);
+  need(tio::readf(f, {g7.ism}), 21);
+  if (g7.ism != 0)
+    for (int i = 1; i <= tab10.nbasin; ++i)
+      if (g14.awcr(i) == 0.0f) lw_update(63, tab3a.bas_id(i).view());
+  need(tio::readf(f, {g14.psenmo, g14.pjunmo, g14.pothmo}), 21);
+  tio::readfx(f, {gg2k.iprtysm});
+  tio::readfx(f, {g7.smef});
+
+  // Output type: 10..15 add district and scenario totals; 4 names the
+  // structure of the four-category report, 5 asks for every structure.
+  fstr<200> oline;
+  tio::readx(f, fmt(A200), {oline});
+  std::string_view head = oline.sub(1, 20);
+  int v = 0;
+  tio::readsfx(f, head, {v});
+  subbasin2.sboutput = v >= 10 && v <= 15;
+  if (subbasin2.sboutput) v -= 10;
+  if (v == 4) {
+    int skip = 0;
+    fstr<12> word;
+    word.blank();
+    if (tio::readsf(head, {skip, word}) == tio::Rd::ok)
+      tab5a.s4catid = word;
+    else
+      tab5a.s4catid.blank();
+    v = 3;
+  } else if (v == 5) {
+    tab5a.s4catid = "everything";
+    v = 3;
+  } else {
+    tab5a.s4catid.blank();
+  }
+  set_typout(v);
+
+  // Subirrigated crop names.
+  g1a.iflood = 0;
+  need(tio::read(f, fmt(I6), {g1a.iflood}), 21);
+  if (g1a.iflood < 0) g1a.iflood = 0;
+  if (g1a.iflood > lim::subirr_names) myexit(21);
+  for (int j = 1; j <= lim::subirr_names; ++j) subirr.subname(j).blank();
+  for (int j = 1; j <= g1a.iflood; ++j) need(tio::read(f, fmt(A5), {subirr.subname(j)}), 21);
+  if (g1a.iflood > 0 && g1a.flag1 != 1) {
+    g1a.iflood = 0;
+    lw_update(9, "IFLOOD");
+  }
+
+  // River-model output, water rights and the administration-number cutoff.
+  tio::readfx(f, {g1a.ddcsw});
+  need(tio::read(f, fmt(I5), {g1b.idaily}), 21);
+  if (g1a.isuply != 2 && g1a.isuply != 3) g1b.idaily = 0;
+  tio::readx(f, fmt(F11), {g14.adminent});
+  if (g14.adminent == 0.0) g14.adminent = 1000000.0;
+
+  // Optional records: drain option, missing-data option, deficit irrigation.
+  gg2n.idrain = 0;
+  gg2k.imiss2 = 0;
+  tio::Rd r = tio::read(f, fmt(I5), {gg2n.idrain});
+  if (r == tio::Rd::end) return finish();
+  if (r == tio::Rd::err) myexit(21);
+  if (gg2n.idrain != 0) {
+    if (gg2n.idrain != 1 && gg2n.idrain != 2) {
+      lw_update(14, "IDRAIN");
+      gg2n.idrain = 0;
+    } else if (!drv.drain_named) {
+      lw_update(13, "IDRAIN");
+      gg2n.idrain = 0;
+    }
+  }
+
+  r = tio::read(f, fmt(I5), {gg2k.imiss2});
+  if (r == tio::Rd::end) return finish();
+  if (r == tio::Rd::err) myexit(21);
+  // Only option 1 is kept for the water budget; 2..6 choose the filling of
+  // climate data and diversions.
+  static const int clim[7] = {0, 0, 1, 1, 1, 0, 0};
+  static const int div[7] = {0, 0, 1, 2, 0, 2, 1};
+  int m = gg2k.imiss2;
+  fill_int.climonfly = (m >= 0 && m <= 6) ? clim[m] : 0;
+  fill_int.divonfly = (m >= 0 && m <= 6) ? div[m] : 0;
+  gg2k.imiss2 = m == 1 ? 1 : 0;
+
+  int pct = 0;
+  r = tio::read(f, fmt(I5), {pct});
+  if (r == tio::Rd::end) return finish();
+  if (r == tio::Rd::err) myexit(21);
+  drv.def_pct = pct;
+  finish();
+}
+
+}  // namespace brenloc

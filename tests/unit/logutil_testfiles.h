@@ -1,0 +1,37 @@
+// Small helpers of the log and utility tests: scratch files and their text.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace logutil_test {
+
+// A fresh scratch file name under the system's temporary folder.
+inline std::string scratch(const std::string& stem) {
+  static int n = 0;
+  return "/tmp/brenloc_logutil_" + std::to_string(::getpid()) + "_" + std::to_string(++n) + "_" + stem;
+}
+
+inline std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void spit(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+// Text s padded with blanks to n characters.
+inline std::string padr(std::string s, std::size_t n) {
+  if (s.size() < n) s.append(n - s.size(), ' ');
+  return s;
+}
+
+}  // namespace logutil_test
