@@ -51,11 +51,6 @@ const Layout L_sea("(A1,'Season Total',A1,A1,A1,A1,A1,A1,A1,A1,A1,A1,A1,17x,5F9.
 const Layout L_miss1("(/A1,A40,A1,i4)");
 const Layout L_miss2("('Missing climate data for the year, no ET calculated')");
 
-std::string report_name() {
-  std::string base(tab4a.dfile.view().substr(0, std::size_t(g0.fn_len > 0 ? g0.fn_len - 1 : 0)));
-  return base + (g1a.flag1 == 4 ? ".omh" : ".opm");
-}
-
 void header(int ip, int ib, int iy) {
   tio::OutFile& f = *opmfile;
   const auto& q = tab3.quote;
@@ -72,7 +67,7 @@ void header(int ip, int ib, int iy) {
 }  // namespace
 
 void fopen_report() {
-  opmfile = tio::OutFile::open(report_name());
+  opmfile = tio::OutFile::open(scenario_file(g1a.flag1 == 4 ? ".omh" : ".opm"));
   const auto& q = tab3.quote;
   const Layout& b = g1a.flag1 == 4 ? L_ban4 : g1a.flag1 == 5 ? L_ban5 : L_ban3;
   tio::write(*opmfile, b, {q, q, q, q});
