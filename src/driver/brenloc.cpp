@@ -15,6 +15,7 @@
 #include "cropreq/blaney.h"
 #include "cropreq/mainxc.h"
 #include "driver/driver.h"
+#include "input/dailywx.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/limits.h"
@@ -172,6 +173,8 @@ void brenloc() {
 
   // 1. Input file names.
   read_response_file(*rcu);
+  rcu->close();
+  delete rcu;
   if (gg2e.ccufile == "") {
     say({"No control file defined in the *.rcu file."});
     myexit(999);
@@ -183,6 +186,7 @@ void brenloc() {
   // 3. Climate stations.
 
   // 4. Daily ET method: daily weather files and their station list.
+  if (g1a.flag1 > 2) pmclim();
   // 5. Otherwise: monthly temperature and precipitation checks.
 
   // 6. District registry.
@@ -211,6 +215,13 @@ void brenloc() {
     say({"Summarizing input to file *.sum and processing."});
     say({"Starting Blaney Criddle Process"});
     mainxc();
+  } else if (g1a.flag1 >= 3 && g1a.flag1 <= 5) {
+    for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
+    say({"Summarizing input to file *.sum and processing."});
+    dread();
+    if (g1a.flag1 == 3) say({"Starting Penman-Monteith Process."});
+    if (g1a.flag1 == 4) say({"Starting Modified Hargreave Process."});
+    if (g1a.flag1 == 5) say({"Starting ASCE Penman-Monteith Process."});
   }
 
   // 15. Replacement requirements and excess effective precipitation.

@@ -1,0 +1,252 @@
+// Daily weather files of the daily ET methods: maximum and minimum
+// temperature, precipitation, solar radiation, vapour pressure and wind run,
+// one file per series in one record layout.
+//
+// Header line "(6x,i4,11x,i4)": first and last year.  Data records
+// "(i4,2x,i2,1x,a12,31F8.0)": year, month, station id and the values of days
+// 1..31, by year and month and within a month by station, every month listing
+// the stations in the same order.
+//
+// pmclim checks that every file covers the study period and lists the
+// stations of the maximum temperature file, in its order, and that this list
+// is the climate station file's list; it sets n_sta and wsid.  It also
+// refuses stations whose instrument heights or latitude leave the chosen
+// reference ET equation undefined.  dread loads the values into et4.
+//
+// Reads: gg2i/gg2h file names, gg2k ipdy, g1a flag1, g5 nyr1/nyr2/nyrs,
+// g2 wlat/welev, blck11 zh/zm.
+// Leaves: g3 n_sta, gg2h wsid, blck15..blck17 header years, et4 series.
+#include "input/dailywx.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "shared/gcommon.h"
+#include "shared/pmcommon.h"
+#include "textio/textio.h"
+#include "log/log.h"
+#include "util/util.h"
+
+namespace brenloc {
+
+namespace {
+
+const tio::Layout hdrfmt("(6x,i4,11x,i4)");
+const tio::Layout keyfmt("(i4,2x,i2,1x,a12)");
+const tio::Layout recfmt("(i4,2x,i2,1x,a12,31F8.0)");
+
+[[noreturn]] void stop(tio::Items items) {
+  say(items);
+  tio::exit_program(1);
+}
+
+// One daily weather file: its name, the messages of its checks and the
+// record of its header years.
+struct Dfile {
+  const fstr<200>* name;
+  const char* permsg;  // period not covered
+  const char* stamsg;  // station list differs from the maximum temperature file
+  std::int32_t* yr1;
+  std::int32_t* yr2;
+  std::unique_ptr<tio::InFile> f;
+};
+
+std::unique_ptr<tio::InFile> open_daily(const fstr<200>& name) {
+  std::unique_ptr<tio::InFile> f(tio::InFile::open(std::string(name.trim())));
+  if (!f) {
+    std::string msg = "Daily weather file cannot be opened: ";
+    msg += name.trim();
+    say({msg});
+    tio::exit_program(2);
+  }
+  return f;
+}
+
+// A record of a listed station and a study year whose month has no place in
+// the series.
+[[noreturn]] void stop_month(const tio::InFile& f, int mon) {
+  std::string msg = "Error: month " + std::to_string(mon) + " outside 1..12 in daily weather file " +
+                    std::string(f.name()) + ", line " + std::to_string(f.line_no()) + ". Exiting.";
+  stop({msg});
+}
+
+// Reference ET equations undefined for a station: refused with its id.
+[[noreturn]] void stop_station(int is, const char* what) {
+  std::string msg = "Error: climate station " + std::string(gg2h.wsid(is).trim()) + " has " + what +
+                    " for which the daily reference ET equation is undefined. Exiting.";
+  stop({msg});
+}
+
+// The alfalfa reference needs positive logarithms of the aerodynamic
+// resistance and a positive clear-sky radiation on every day of the year;
+// the tall reference a positive logarithm of its wind height factor, a
+// sunset hour angle on every day and a positive clear-sky radiation.
+void check_stations() {
+  const int meth = g1a.flag1;
+  if (meth != 3 && meth != 5) return;
+  for (int is = 1; is <= g3.n_sta; ++is) {
+    const float zh = blck11.zh(is), zm = blck11.zm(is);
+    const float lat = g2.wlat(is), elev = g2.welev(is);
+    if (meth == 3) {
+      if (!((zm - 0.335f) / 0.0615f > 1.0f) || !((zh - 0.335f) / 0.00615f > 1.0f))
+        stop_station(is, "instrument heights");
+      const float aprm = 31.54f - 0.273f * lat + 0.00078f * elev;
+      const float bprm = 0.268f * lat - 0.3f + 0.00041f * elev;
+      for (int doy = 1; doy <= 366; ++doy) {
+        const float rso = aprm + bprm * std::cos(6.28318f * float(doy) / 365.0f - 2.93f);
+        if (!(rso > 0.0f)) stop_station(is, "a latitude and elevation");
+      }
+    } else {
+      if (!(67.8f * zm - 5.42f > 1.0f)) stop_station(is, "a wind instrument height");
+      const float latr = 3.14159f * lat / 180.0f;
+      for (int doy = 1; doy <= 366; ++doy) {
+        const float dr = 1.0f + 0.033f * std::cos(6.28318f * float(doy) / 365.0f);
+        const float sd = 0.409f * std::sin(6.28318f * float(doy) / 365.0f - 1.39f);
+        const float cws = -std::tan(latr) * std::tan(sd);
+        if (!(cws >= -1.0f && cws <= 1.0f)) stop_station(is, "a latitude");
+        const float ws = std::acos(cws);
+        const float ra = 37.586063f * dr *
+                         (ws * std::sin(latr) * std::sin(sd) + std::cos(latr) * std::cos(sd) * std::sin(ws));
+        const float rso = (0.75f + 2e-5f * elev) * ra;
+        if (!(rso > 0.0f)) stop_station(is, "a latitude and elevation");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void pmclim() {
+  const bool withpcp = gg2k.ipdy == 1;
+  Dfile files[6] = {
+      {&gg2i.tmxfile, "STOP-Maximum temperature data not available for requested simulation period", nullptr,
+       &blck15.tmxyr1, &blck15.tmxyr2, nullptr},
+      {&gg2i.tmnfile, "STOP-Minimum temperature data not available for requested simulation period",
+       "Stations in minimum temperature file do not match stations in maximum temperature file",
+       &blck15.tmnyr1, &blck15.tmnyr2, nullptr},
+      {&gg2i.pdyfile, "STOP-Precipitation data not available for requested simulation period",
+       "Stations in precipitation file do not match stations in maximum temperature file", &blck16.pdyyr1,
+       &blck16.pdyyr2, nullptr},
+      {&gg2i.solfile, "STOP-Solar radiation data not available for requested simulation period",
+       "Stations in solar radiation file do not match stations in maximum temperature file", &blck16.solyr1,
+       &blck16.solyr2, nullptr},
+      {&gg2h.vapfile, "STOP-Vapor pressure data not available for requested simulation period",
+       "Stations in vapor pressure file do not match stations in maximum temperature file", &blck17.vapyr1,
+       &blck17.vapyr2, nullptr},
+      {&gg2i.wndfile, "STOP-Wind data not available for requested simulation period",
+       "Stations in wind file do not match stations in maximum temperature file", &blck17.wndyr1,
+       &blck17.wndyr2, nullptr},
+  };
+
+  // Periods: every file must cover the study years.
+  for (int k = 0; k < 6; ++k) {
+    if (k == 2 && !withpcp) continue;
+    Dfile& df = files[k];
+    df.f = open_daily(*df.name);
+    skipn(*df.f);
+    int y1 = 0, y2 = 0;
+    tio::readx(*df.f, hdrfmt, {y1, y2});
+    *df.yr1 = y1;
+    *df.yr2 = y2;
+    if (y1 > g5.nyr1 || y2 < g5.nyr2) stop({df.permsg});
+  }
+
+  // Station list: the maximum temperature file's records before its first
+  // February record.  It must be the climate station file's list, position by
+  // position, so that each station keeps its latitude, elevation and heights.
+  const int ncli = g3.n_sta;
+  int n = 0;
+  {
+    tio::InFile& f = *files[0].f;
+    for (;;) {
+      int yr = 0, mon = 0;
+      fstr<12> id;
+      tio::readx(f, keyfmt, {yr, mon, id});
+      if (mon == 2) break;
+      if (mon < 1 || mon > 12) stop_month(f, mon);
+      if (n + 1 > 70) myexit(65);
+      if (n + 1 > ncli) {
+        std::string msg = "Error: the maximum temperature file lists more stations than the " +
+                          std::to_string(ncli) +
+                          " of the climate station file (*.cli); the two files must list the same stations "
+                          "in the same order. Exiting.";
+        stop({msg});
+      }
+      if (!(gg2h.wsid(n + 1) == id)) {
+        std::string msg = "Error: station " + std::string(id.trim()) + " of the maximum temperature file is not station " +
+                          std::to_string(n + 1) + " (" + std::string(gg2h.wsid(n + 1).trim()) +
+                          ") of the climate station file (*.cli); the two files must list the same stations "
+                          "in the same order. Exiting.";
+        stop({msg});
+      }
+      ++n;
+      gg2h.wsid(n) = id;
+    }
+    g3.n_sta = n;
+    f.close();
+  }
+
+  // The other files must name the same stations in the same order.
+  for (int k = 1; k < 6; ++k) {
+    if (k == 2 && !withpcp) continue;
+    tio::InFile& f = *files[k].f;
+    for (int i = 1; i <= n; ++i) {
+      int yr = 0, mon = 0;
+      fstr<12> id;
+      tio::readx(f, keyfmt, {yr, mon, id});
+      if (!(id == gg2h.wsid(i))) stop({files[k].stamsg});
+    }
+    f.close();
+  }
+
+  check_stations();
+}
+
+void dread() {
+  const int ns = g3.n_sta;
+  const int meth = g1a.flag1;
+  for (auto* ser : {&et4.tmx, &et4.tmn, &et4.rf, &et4.rs2, &et4.edpt2, &et4.wd2})
+    for (int is = 1; is <= ns; ++is)
+      for (int iy = 1; iy <= g5.nyrs; ++iy)
+        for (int m = 1; m <= 12; ++m) {
+          float* r = ser->row(is, iy, m);
+          for (int k = 0; k < 31; ++k) r[k] = -999.0f;
+        }
+
+  struct Load {
+    const fstr<200>* name;
+    decltype(et4.tmx)* ser;
+    bool use;
+  } loads[6] = {
+      {&gg2i.tmxfile, &et4.tmx, true},
+      {&gg2i.tmnfile, &et4.tmn, true},
+      {&gg2i.pdyfile, &et4.rf, gg2k.ipdy == 1},
+      {&gg2i.solfile, &et4.rs2, true},
+      {&gg2h.vapfile, &et4.edpt2, meth == 3 || meth == 5},
+      {&gg2i.wndfile, &et4.wd2, true},
+  };
+
+  float vals[31];
+  for (const Load& ld : loads) {
+    if (!ld.use) continue;
+    std::unique_ptr<tio::InFile> f = open_daily(*ld.name);
+    skipn(*f);
+    int y1 = 0, y2 = 0;
+    tio::readx(*f, hdrfmt, {y1, y2});
+    while (!f->at_end()) {
+      int yr = 0, mon = 0;
+      fstr<12> id;
+      tio::readx(*f, recfmt, {yr, mon, id, tio::In::reals(vals, 31)});
+      int is = 0;
+      findsta(id, is);
+      if (is == 0 || yr < g5.nyr1 || yr > g5.nyr2) continue;
+      if (mon < 1 || mon > 12) stop_month(*f, mon);
+      float* r = ld.ser->row(is, yr - g5.nyr1 + 1, mon);
+      for (int k = 0; k < 31; ++k) r[k] = vals[k];
+    }
+    f->close();
+  }
+}
+
+}  // namespace brenloc
