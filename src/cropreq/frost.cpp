@@ -98,8 +98,9 @@ void fall(int yr, float tfrost, int& jdays) {
   int x;
   if (T(i) == T(i + 1)) {
     // July and August both below the threshold at the same mean: the
-    // crossing lies infinitely far back, an invalid day.
-    x = INT_MIN;
+    // crossing lies before July, an invalid day as when July is below the
+    // threshold and August lower still.
+    x = -16;
   } else {
     x = trunc_int((T(i) - tfrost) * ndays[i - 1] / (T(i) - T(i + 1)) + 0.5f);
   }

@@ -17,6 +17,7 @@
 #include "textio/textio.h"
 #include "util/util.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -105,11 +106,11 @@ void readin(int& nbegyr, int& nendyr) {
   nendyr = g5.nyr2;
 
   std::string_view fname = gg2e.kbcfile.trim();
-  tio::InFile* f = nullptr;
+  std::unique_ptr<tio::InFile> f;
   if (fname.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)
     both({"No crop coefficient file defined in the *.rcu file"});
   else
-    f = tio::InFile::open(std::string(fname));
+    f.reset(tio::InFile::open(std::string(fname)));
   if (!f) myexit(5);
 
   skipn(*f);

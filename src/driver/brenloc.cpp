@@ -15,7 +15,9 @@
 #include "cropreq/blaney.h"
 #include "cropreq/dailyreq.h"
 #include "cropreq/mainxc.h"
+#include "cropreq/projtab.h"
 #include "driver/driver.h"
+#include "driver/rivermodel.h"
 #include "input/dailywx.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
@@ -231,10 +233,13 @@ void brenloc() {
   // 16. Water budget.
 
   // 17. Project tables.
+  tell({"Writing consumptive use summary"});
+  proj();
 
   // 18. Water supply summary of each structure.
 
   // 19. River-model files.
+  rivermodel();
 
   // ---------------------------------------------------------------- end of run
   lw_ccu(*log);

@@ -15,6 +15,8 @@ namespace brenloc {
 
 // One free-form line to the screen and, when it is open, the log.
 void say(tio::Items items);
+// One free-form line to the error stream and, when it is open, the log.
+void tell(tio::Items items);
 
 // Warning registry.
 void lw_init();

@@ -58,6 +58,11 @@ void say(tio::Items items) {
   if (tio::OutFile* log = tio::logfile()) tio::writef(*log, items);
 }
 
+void tell(tio::Items items) {
+  tio::writef(tio::errs(), items);
+  if (tio::OutFile* log = tio::logfile()) tio::writef(*log, items);
+}
+
 void myexit(int errndx) {
   if (errndx >= 100) {
     // The stage has written its own message into the log.

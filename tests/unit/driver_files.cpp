@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "driver/driver.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
@@ -15,8 +17,9 @@ using namespace brenloc;
 
 namespace {
 
+// Files of this process only: the release and checked test programs run at once.
 std::string write_file(const std::string& name, const std::string& text) {
-  std::string path = testing::TempDir() + "/" + name;
+  std::string path = testing::TempDir() + "/brenloc_driver_" + std::to_string(::getpid()) + "_" + name;
   std::ofstream(path, std::ios::binary) << text;
   return path;
 }
