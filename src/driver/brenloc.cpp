@@ -19,6 +19,7 @@
 #include "driver/driver.h"
 #include "driver/rivermodel.h"
 #include "input/dailywx.h"
+#include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/limits.h"
@@ -187,28 +188,40 @@ void brenloc() {
   read_control_part1();
 
   // 3. Climate stations.
+  rdcli();
 
   // 4. Daily ET method: daily weather files and their station list.
-  if (g1a.flag1 > 2) pmclim();
   // 5. Otherwise: monthly temperature and precipitation checks.
+  if (g1a.flag1 > 2) {
+    pmclim();
+  } else {
+    chktmp();
+    if (g5.rn_xco > 0) chkprc();
+  }
 
   // 6. District registry.
+  sb_init();
 
   // 7. Structures with their station weights, then the district levels.
+  rdstr();
 
   // 8. Control file, second part (output types only in a climate-station
   //    scenario); the control file is closed.
   read_control_part2();
 
   // 9. Crop characteristics.
+  rdcch();
 
   // 10. Water supply.
 
   // 11. Crop distribution.
+  rdcds();
 
   // 12. Frost dates, filled when asked for.
+  rdfd();
 
   // 13. Acreage totals.
+  acretot();
 
   // 14. Requirement computation by ET method.
   if (g1a.flag1 == 1) {

@@ -53,6 +53,7 @@ inline G5 g5;
 
 struct G5a {
   int gnyr1, gnyr2;  // first and last year of the header of the file being read
+  int gnyrs;         // years of the monthly temperature file
 };
 inline G5a g5a;
 

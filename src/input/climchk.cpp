@@ -1,0 +1,142 @@
+// Consistency checks of the monthly temperature and precipitation files
+// against the climate station list (the values are loaded later by the
+// input summary): calendar-year header, the study period, and one line per
+// station in the first year of data.
+// Reads tmpfile, pptfile, n_sta, wsid, nyr1, nyr2.  Leaves gnyr1, gnyr2,
+// gnyrs (from the temperature header).
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "log/log.h"
+#include "shared/gcommon.h"
+#include "util/util.h"
+
+namespace brenloc {
+
+namespace {
+
+const tio::Layout kHeader("(6x,i4,11x,i4,7x,a3)");
+const tio::Layout kDataKey("(i4,1x,a12)");
+constexpr int kMaxIds = lim::first_year_lines;  // station lines kept from the first year
+
+// Next line that does not hold "#" in column 1; false at end of file.
+bool nextdata(tio::InFile& f, std::string& line) {
+  while (f.getline(line))
+    if (line.empty() || line[0] != '#') return true;
+  return false;
+}
+
+struct FirstYear {
+  bool header = false;  // a header line was found
+  int yr1 = 0, yr2 = 0;
+  fstr<3> ytype;
+  int count = 0;  // data lines of the first year
+  std::vector<fstr<12>> ids;
+};
+
+// Header, then the station ids of the data lines of the first year of data.
+// A file without a header leaves years 0 and no ids.
+void scan(tio::InFile& f, FirstYear& fy) {
+  fy.ytype.blank();
+  std::string line;
+  if (!nextdata(f, line)) return;
+  fy.header = true;
+  tio::readsx(f, line, kHeader, {fy.yr1, fy.yr2, fy.ytype});
+}
+
+void scanids(tio::InFile& f, FirstYear& fy) {
+  std::string line;
+  int first = 0;
+  while (nextdata(f, line)) {
+    int yr = 0;
+    fstr<12> id;
+    tio::readsx(f, line, kDataKey, {yr, id});
+    if (fy.count == 0) first = yr;
+    else if (yr != first) break;
+    fy.count = fy.count + 1;
+    if (int(fy.ids.size()) < kMaxIds) fy.ids.push_back(id);
+  }
+}
+
+bool listed(const FirstYear& fy, const fstr<12>& id) {
+  for (const auto& x : fy.ids)
+    if (x == id) return true;
+  return false;
+}
+
+void countstop(const char* what, int count) {
+  say({"Error: Monthly ", what, " file ", "has a different number of climate stations (", count,
+       ") than the climate station file (", g3.n_sta, "). ",
+       "Correct the files before proceeding.  Exiting Brenloc."});
+  myexit(999);
+}
+
+void stationstop(const fstr<12>& id, const char* what) {
+  std::string msg = "Climate station " + id.str() + " in the " + what +
+                    " Station data file  (*." + (what[0] == 'T' ? "tmp" : "prc") +
+                    ")  is not included in the climate station file (*.cli).  There must be a one "
+                    "to one correspondence between the two files. Exiting Brenloc.";
+  say({msg});
+  myexit(999);
+}
+
+}  // namespace
+
+void chktmp() {
+  if (gg2e.tmpfile.trim().empty()) {
+    say({"No temperature data file defined in the *.rcu file."});
+    myexit(999);
+  }
+  say({"Reading Monthly Temperature File: ", gg2e.tmpfile});
+  auto f = openin(gg2e.tmpfile.view());
+  FirstYear fy;
+  scan(*f, fy);
+  if (fy.header) {
+    g5a.gnyr1 = fy.yr1;
+    g5a.gnyr2 = fy.yr2;
+    g5a.gnyrs = fy.yr2 - fy.yr1 + 1;
+    if (!(fy.ytype == "CYR")) {
+      tio::writef(tio::screen(), {"Stop-temperature data not on calendar year basis."});
+      logline({"Stop-temperature not on calendar year basis."});
+      myexit(999);
+    }
+    scanids(*f, fy);
+  }
+  f->close();
+  if (fy.count != g3.n_sta) countstop("temperature", fy.count);
+  for (int s = 1; s <= g3.n_sta; ++s)
+    if (!listed(fy, gg2h.wsid(s))) stationstop(gg2h.wsid(s), "Temperature");
+  if (g5.nyr1 < g5a.gnyr1 || g5a.gnyr2 < g5.nyr2) {
+    say({"STOP-Temperature data not available for requested simulation period."});
+    myexit(999);
+  }
+}
+
+void chkprc() {
+  if (gg2e.pptfile.trim().empty()) {
+    say({"No precipitation data file defined in the *.rcu file."});
+    myexit(999);
+  }
+  say({"Reading Monthly Precipitation File:  ", gg2e.pptfile});
+  auto f = openin(gg2e.pptfile.view());
+  FirstYear fy;
+  scan(*f, fy);
+  if (fy.header) {
+    if (!(fy.ytype == "CYR")) {
+      say({"Stop-precip data not on calendar year basis."});
+      myexit(999);
+    }
+    scanids(*f, fy);
+  }
+  f->close();
+  if (g5.nyr1 < fy.yr1 || g5.nyr2 > fy.yr2) {
+    say({"STOP-Precipitation data not available for requested simulation period."});
+    myexit(999);
+  }
+  if (fy.count != g3.n_sta) countstop("precipitation", fy.count);
+  for (int s = 1; s <= g3.n_sta; ++s)
+    if (!listed(fy, gg2h.wsid(s))) stationstop(gg2h.wsid(s), "Precipitation");
+}
+
+}  // namespace brenloc

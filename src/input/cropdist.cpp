@@ -1,0 +1,153 @@
+// Crop distribution file: for every structure and year the total irrigated
+// acreage and its crops, given either as fractions of the total (two items
+// per crop line) or as fractions and acreages (three items).  Fractions that
+// do not add up to one and acreages that do not add up to the total are
+// prorated.  In a climate-station scenario the crops are spread over 100
+// acres.
+// Reads cdsfile, nyr1, nyr2, nbasin, bas_id, cpname, iclim.  Leaves nparce,
+// bkey and area of every structure, parcel and year.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "input/input.h"
+#include "log/log.h"
+#include "shared/gcommon.h"
+#include "util/util.h"
+
+namespace brenloc {
+
+namespace {
+const tio::Layout kHeader("(6x,i4,11x,i4,7x,a3)");
+const tio::Layout kLine("(a200)");
+const tio::Layout kFracWarn(
+    "(' Warning: The crop percentages do not add up to 1.000 for structure ',a12,'(total "
+    "percentage= ', f5.3,'),',/, '   Adjusting crop types proportionally so total = 1.000')");
+constexpr int kMaxLines = lim::crop_lines;
+
+struct CropLine {
+  fstr<30> name;
+  float frac = 0.0f;
+  float acres = 0.0f;
+  int key = 0;
+};
+}  // namespace
+
+void rdcds() {
+  if (gg2f.cdsfile.trim().empty()) {
+    say({"No crop acreage file defined in the *.rcu file."});
+    myexit(999);
+  }
+  say({"Reading Crop Acreage File:  ", gg2f.cdsfile});
+  auto f = openin(gg2f.cdsfile.view());
+  skipn(*f);
+  int yr1 = 0, yr2 = 0;
+  fstr<3> ytype;
+  tio::readx(*f, kHeader, {yr1, yr2, ytype});
+  if (g5.nyr1 < yr1 || g5.nyr2 > yr2) {
+    say({"STOP-Acreage data not available for requested simu lation period."});
+    myexit(999);
+  }
+  const int nb = tab10.nbasin;
+  std::vector<bool> found(nb + 1, false);
+  std::vector<CropLine> crops;
+  for (;;) {
+    int year = 0, n = 0;
+    fstr<12> id;
+    float total = 0.0f;
+    const std::size_t at = f->pos_;
+    tio::Rd r = tio::readf(*f, {year, id, total, n});
+    if (r == tio::Rd::end) break;
+    if (r == tio::Rd::err) {  // malformed: stop with the input-error message
+      f->pos_ = at;
+      tio::readfx(*f, {year, id, total, n});
+    }
+    if (total < 0.0f) {
+      total = 0.0f;
+      misc.warnings = true;
+      logline({"WARNING: CDS file: ", "Year: ", year, " Structure: ", id,
+                          " Total acreage < 0.  Reset to 0."});
+    }
+    if (n > kMaxLines || n < 0) myexit(64);
+    crops.assign(n, CropLine{});
+    bool fracmode = false;
+    std::string line;
+    for (int k = 1; k <= n; ++k) {
+      CropLine& c = crops[k - 1];
+      fstr<200> text;
+      tio::readx(*f, kLine, {text});
+      int items = 0;
+      countargs(text.view(), items);
+      if (items == 2) {
+        tio::readsfx(*f, text.view(), {c.name, c.frac});
+        fracmode = true;
+      } else if (items == 3) {
+        tio::readsfx(*f, text.view(), {c.name, c.frac, c.acres});
+      } else {
+        for (tio::OutFile* o : {&tio::screen(), tio::logfile()}) {
+          if (o == nullptr) continue;
+          tio::writef(*o, {" Error reading CDS file; line = ", text});
+          tio::writef(*o, {" ID = ", id, " Year = ", year, " crop # ", k});
+          tio::writef(*o, {" Program stopped."});
+        }
+        myexit(1);
+      }
+      indcrop(c.name, c.key);
+      if (c.key == 0) {
+        tio::writef(tio::screen(), {"Stop. File *.cds crop name ", c.name,
+                                    " does not match crops identified in crop characteristic *.cch file."});
+        logline({"Stop. File *.cds crop name ", c.name,
+                " does not match cropss identified in crop characteristic *.cch file."});
+        myexit(999);
+      }
+    }
+    if (year < g5.nyr1 || year > g5.nyr2) continue;
+    const int y = year - g5.nyr1 + 1;
+    for (int i = 1; i <= nb; ++i) {
+      if (!(tab3a.bas_id(i).sub(1, 12) == id.view())) continue;
+      found[i] = true;
+      if (!fracmode) {
+        float sum = 0.0f;
+        for (const CropLine& c : crops) sum = sum + c.acres;
+        if (total != 0.0f && std::fabs(total - sum) / total > 0.02f) {
+          lw_update(60, tab3a.bas_id(i).view());
+          // Crop acreages rescaled to the record's total; with no acreage
+          // at all there is nothing to rescale.
+          if (sum != 0.0f) {
+            const float ratio = total / sum;
+            for (CropLine& c : crops) c.acres = c.acres * ratio;
+          }
+        }
+        for (int p = 1; p <= n; ++p) {
+          const CropLine& c = crops[p - 1];
+          tab10.bkey(i, p, y) = c.key;
+          tab11.area(i, p, y) = g1b.iclim == 0 ? 100.0f * c.frac : c.acres;
+        }
+      } else {
+        float s = 0.0f;
+        for (const CropLine& c : crops) s = s + c.frac;
+        if (s != 0.0f && (s >= 1.001f || s <= 0.999f)) {
+          for (CropLine& c : crops) c.frac = c.frac / s;
+          if (s > 1.02f || s < 0.98f) {
+            misc.warnings = true;
+            if (tio::OutFile* lg = tio::logfile()) tio::write(*lg, kFracWarn, {id, s});
+          }
+        }
+        for (int p = 1; p <= n; ++p) {
+          const CropLine& c = crops[p - 1];
+          tab10.bkey(i, p, y) = c.key;
+          tab11.area(i, p, y) = g1b.iclim == 0 ? c.frac * 100.0f : c.frac * total;
+        }
+      }
+      tab10a.nparce(i, y) = n;
+    }
+  }
+  f->close();
+  for (int i = 1; i <= nb; ++i) {
+    if (found[i]) continue;
+    lw_update(61, tab3a.bas_id(i).view());
+    for (int y = 1; y <= lim::years; ++y) tab10a.nparce(i, y) = 0;
+  }
+}
+
+}  // namespace brenloc

@@ -1,0 +1,48 @@
+// Scenario input readers: climate stations, monthly climate checks,
+// structures with station weights, water districts, crop types, crop
+// distribution, frost dates and acreage totals.  Each reader fills shared
+// records of gcommon (and the instrument heights of pmcommon); the driver
+// calls them in its run sequence.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "shared/arr.h"
+#include "textio/textio.h"
+
+namespace brenloc {
+
+// Climate station file: ids, latitudes, elevations (and instrument heights
+// with a daily ET method).
+void rdcli();
+// Monthly temperature and precipitation files: header and first-year
+// station list checked against the station file.
+void chktmp();
+void chkprc();
+// Structure file: ids, names, location, soil capacity, station weights and
+// orographic adjustments; every structure assigned to its water district.
+void rdstr();
+
+// Water district registry.
+void sb_init();
+void sbupdate(int i, std::string_view id);
+void sbgetdist(std::string_view sb_id, int& ndx);
+void sb_final();
+
+// Crop characteristics file.
+void rdcch();
+// Crop distribution file: parcels of every structure and year.
+void rdcds();
+// Frost date file weighted onto the structures.
+void rdfd();
+// Structure, project and crop acreage totals.
+void acretot();
+
+// Opens a named input file; a file that cannot be opened stops the run
+// naming the file (exit status 2).
+std::unique_ptr<tio::InFile> openin(std::string_view name);
+// One free-form line into the log only (when it is open).
+void logline(tio::Items items);
+
+}  // namespace brenloc

@@ -1,0 +1,28 @@
+// Opening of the scenario's named input files, and log-only message lines.  A file named in the
+// response file that cannot be opened stops the run with a message naming
+// it (exit status 2), as a malformed record does.
+#include "input/input.h"
+
+#include <string>
+
+#include "log/log.h"
+
+namespace brenloc {
+
+std::unique_ptr<tio::InFile> openin(std::string_view name) {
+  std::string nm(name);
+  while (!nm.empty() && nm.back() == ' ') nm.pop_back();
+  std::unique_ptr<tio::InFile> f(tio::InFile::open(nm));
+  if (f == nullptr) {
+    say({"Input file cannot be opened: ", nm});
+    say({"Exiting Brenloc."});
+    tio::exit_program(2);
+  }
+  return f;
+}
+
+void logline(tio::Items items) {
+  if (tio::OutFile* lg = tio::logfile()) tio::writef(*lg, items);
+}
+
+}  // namespace brenloc

@@ -1,0 +1,4 @@
+    1/1990        12/1991       CYR
+1990 S1 100.0 2
+  ALFALFA 0.5 50.0
+  CORN_GRAIN 0.5 50.0 extra
