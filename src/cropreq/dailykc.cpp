@@ -23,6 +23,7 @@
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "textio/textio.h"
+#include "input/input.h"
 #include "log/log.h"
 #include "util/util.h"
 
@@ -56,13 +57,7 @@ void chk(tio::Rd r, const tio::InFile& f) {
 }  // namespace
 
 void kbasal() {
-  std::unique_ptr<tio::InFile> f(tio::InFile::open(std::string(gg2g.kpmfile.trim())));
-  if (!f) {
-    std::string msg = "Crop coefficient file cannot be opened: ";
-    msg += gg2g.kpmfile.trim();
-    say({msg});
-    tio::exit_program(2);
-  }
+  std::unique_ptr<tio::InFile> f = openin(gg2g.kpmfile.view());
   const bool mh = g1a.flag1 == 4;
   skipn(*f);
   fstr<80> title;

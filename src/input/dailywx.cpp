@@ -25,6 +25,7 @@
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "textio/textio.h"
+#include "input/input.h"
 #include "log/log.h"
 #include "util/util.h"
 
@@ -52,22 +53,11 @@ struct Dfile {
   std::unique_ptr<tio::InFile> f;
 };
 
-std::unique_ptr<tio::InFile> open_daily(const fstr<200>& name) {
-  std::unique_ptr<tio::InFile> f(tio::InFile::open(std::string(name.trim())));
-  if (!f) {
-    std::string msg = "Daily weather file cannot be opened: ";
-    msg += name.trim();
-    say({msg});
-    tio::exit_program(2);
-  }
-  return f;
-}
-
-// A record of a listed station and a study year whose month has no place in
-// the series.
-[[noreturn]] void stop_month(const tio::InFile& f, int mon) {
+// A record whose month has no place in the series.
+[[noreturn]] void stop_month(const tio::InFile& f, int yr, int mon, const fstr<12>& id) {
   std::string msg = "Error: month " + std::to_string(mon) + " outside 1..12 in daily weather file " +
-                    std::string(f.name()) + ", line " + std::to_string(f.line_no()) + ". Exiting.";
+                    std::string(f.name()) + ", line " + std::to_string(f.line_no()) + " (year " +
+                    std::to_string(yr) + ", station " + std::string(id.trim()) + "). Exiting.";
   stop({msg});
 }
 
@@ -143,7 +133,7 @@ void pmclim() {
   for (int k = 0; k < 6; ++k) {
     if (k == 2 && !withpcp) continue;
     Dfile& df = files[k];
-    df.f = open_daily(*df.name);
+    df.f = openin(df.name->view());
     skipn(*df.f);
     int y1 = 0, y2 = 0;
     tio::readx(*df.f, hdrfmt, {y1, y2});
@@ -164,7 +154,7 @@ void pmclim() {
       fstr<12> id;
       tio::readx(f, keyfmt, {yr, mon, id});
       if (mon == 2) break;
-      if (mon < 1 || mon > 12) stop_month(f, mon);
+      if (mon < 1 || mon > 12) stop_month(f, yr, mon, id);
       if (n + 1 > 70) myexit(65);
       if (n + 1 > ncli) {
         std::string msg = "Error: the maximum temperature file lists more stations than the " +
@@ -230,7 +220,7 @@ void dread() {
   float vals[31];
   for (const Load& ld : loads) {
     if (!ld.use) continue;
-    std::unique_ptr<tio::InFile> f = open_daily(*ld.name);
+    std::unique_ptr<tio::InFile> f = openin(ld.name->view());
     skipn(*f);
     int y1 = 0, y2 = 0;
     tio::readx(*f, hdrfmt, {y1, y2});
@@ -241,7 +231,7 @@ void dread() {
       int is = 0;
       findsta(id, is);
       if (is == 0 || yr < g5.nyr1 || yr > g5.nyr2) continue;
-      if (mon < 1 || mon > 12) stop_month(*f, mon);
+      if (mon < 1 || mon > 12) stop_month(*f, yr, mon, id);
       float* r = ld.ser->row(is, yr - g5.nyr1 + 1, mon);
       for (int k = 0; k < 31; ++k) r[k] = vals[k];
     }

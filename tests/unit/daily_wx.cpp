@@ -218,7 +218,7 @@ TEST_F(DailyWx, MonthOutsideTheYear) {
         dup2(2, 1);
         dread();
       },
-      ::testing::ExitedWithCode(1), "month 13 outside 1..12 in daily weather file .*sol_13, line 112");
+      ::testing::ExitedWithCode(1), "month 13 outside 1..12 in daily weather file .*sol_13, line 112 \\(year 1991, station B\\)");
 }
 
 TEST_F(DailyWx, StationsOutsideTheEquations) {
