@@ -19,12 +19,16 @@ namespace {
 
 constexpr int kMissing = -999;
 
-// Whole-number conversion toward zero as the processor does it: a value
-// outside the integer range gives the lowest integer.
+// Whole-number conversion toward zero, saturated at the integer range.
 int trunc_int(float x) {
-  if (!(x > -2147483648.0f && x < 2147483648.0f)) return INT_MIN;
+  if (x >= 2147483648.0f) return INT_MAX;
+  if (!(x > -2147483648.0f)) return INT_MIN;
   return int(x);
 }
+
+// Lowest fall offset x whose day x + 15 still reads as a date (not as a
+// missing day) in the day-of-year conversion: -998.
+constexpr int kLowestOffset = -1013;
 
 // Frost date of the structure as a whole day, or -999.
 int frost_day(float t) {
@@ -98,12 +102,14 @@ void fall(int yr, float tfrost, int& jdays) {
   int x;
   if (T(i) == T(i + 1)) {
     // July and August both below the threshold at the same mean: the
-    // crossing lies before July, an invalid day as when July is below the
-    // threshold and August lower still.
-    x = -16;
+    // crossing lies infinitely far before mid-July.
+    x = kLowestOffset;
   } else {
     x = trunc_int((T(i) - tfrost) * ndays[i - 1] / (T(i) - T(i + 1)) + 0.5f);
   }
+  // A July mean already below the threshold puts the crossing before
+  // mid-July, an invalid day however far back it lies.
+  if (x < kLowestOffset) x = kLowestOffset;
   jdays = from_mid_month(i, x);
 }
 

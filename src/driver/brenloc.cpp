@@ -13,6 +13,7 @@
 #include <string>
 
 #include "cropreq/blaney.h"
+#include "cropreq/dailyreq.h"
 #include "cropreq/mainxc.h"
 #include "cropreq/projtab.h"
 #include "driver/driver.h"
@@ -237,6 +238,7 @@ void brenloc() {
     if (g1a.flag1 == 3) say({"Starting Penman-Monteith Process."});
     if (g1a.flag1 == 4) say({"Starting Modified Hargreave Process."});
     if (g1a.flag1 == 5) say({"Starting ASCE Penman-Monteith Process."});
+    proto();
   }
 
   // 15. Replacement requirements and excess effective precipitation.

@@ -94,6 +94,11 @@ TEST_F(Season, FallWhenJulyIsAlreadyBelowTheThreshold) {
   const float flat[12] = {20, 25, 35, 45, 55, 60, 60, 60, 55, 48, 35, 25};
   set_year(1, flat);
   EXPECT_EXIT(fall(1, 65, d), ::testing::ExitedWithCode(1), "");
+  // A crossing thousands of days back is still an invalid day, not a
+  // missing one.
+  const float near[12] = {20, 25, 35, 45, 55, 60, 40, 39.99f, 35, 30, 25, 20};
+  set_year(1, near);
+  EXPECT_EXIT(fall(1, 65, d), ::testing::ExitedWithCode(1), "");
 }
 
 // ---- seasons of parcels
