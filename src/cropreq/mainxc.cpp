@@ -54,6 +54,9 @@ void structure_climate(int ib) {
   for (int c = 1; c <= g3.n_sta; ++c) {
     const float wt = g4.wws(ib, c);
     const float wr = g4.wrs(ib, c);
+    // A negative precipitation is reported and set to 0 when the first
+    // structure passes it, so later structures only visit their stations.
+    if (ib > 1 && !(wt > 0.0f) && !(wr > 0.0f)) continue;
     for (int y = 1; y <= g5.nyrs; ++y)
       for (int m = 1; m <= 12; ++m) {
         float& pr = g15.tmpr(c, y, m);

@@ -198,13 +198,13 @@ Rd fail(const Src& src, const InCursor& c, const char* reason) {
   return Rd::err;
 }
 
-Rd read_layout(Src& src, const Layout& l, Targets t) {
+Rd read_layout(Src& src, const Layout& l, TargetSpan t) {
   std::string_view rec;
   if (!src.next(rec)) { g_fail.line = src.line; g_fail.item = 1; g_fail.reason = "end of file"; return Rd::end; }
   const Step* st = l.steps_->data();
   const Step* revert = st + l.revert_;
   const Step* p = st;
-  InCursor c(t.begin(), t.end());
+  InCursor c(t.data(), t.data() + t.size());
   std::size_t pos = 0;
   bool used = false;
   char nb[256];
@@ -306,8 +306,8 @@ inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 inline bool is_comma(char c) { return c == ',' || c == ';'; }
 inline bool ends_token(char c) { return is_blank(c) || is_comma(c) || c == '/'; }
 
-Rd read_free(Src& src, Targets t) {
-  InCursor c(t.begin(), t.end());
+Rd read_free(Src& src, TargetSpan t) {
+  InCursor c(t.data(), t.data() + t.size());
   std::string_view rec;
   if (!src.next(rec)) { g_fail.line = src.line; g_fail.item = 1; g_fail.reason = "end of file"; return Rd::end; }
   std::size_t p = 0;
@@ -435,6 +435,8 @@ Rd read_free(Src& src, Targets t) {
   return Rd::ok;
 }
 
+inline TargetSpan span(Targets t) { return TargetSpan(t.begin(), t.size()); }
+
 [[noreturn]] void stop_for(const InFile& f, Rd r) {
   if (r == Rd::end) stop_eof(f);
   stop_malformed(f, g_fail.line, g_fail.item, g_fail.reason);
@@ -442,25 +444,30 @@ Rd read_free(Src& src, Targets t) {
 
 }  // namespace
 
-Rd read(InFile& f, const Layout& l, Targets t) {
+Rd read_items(InFile& f, const Layout& l, TargetSpan t) {
   Src s{&f, {}};
   return read_layout(s, l, t);
 }
 
-Rd readf(InFile& f, Targets t) {
+Rd readf_items(InFile& f, TargetSpan t) {
   Src s{&f, {}};
   return read_free(s, t);
 }
 
-Rd reads(std::string_view rec, const Layout& l, Targets t) {
+Rd reads_items(std::string_view rec, const Layout& l, TargetSpan t) {
   Src s{nullptr, rec};
   return read_layout(s, l, t);
 }
 
-Rd readsf(std::string_view rec, Targets t) {
+Rd readsf_items(std::string_view rec, TargetSpan t) {
   Src s{nullptr, rec};
   return read_free(s, t);
 }
+
+Rd read(InFile& f, const Layout& l, Targets t) { return read_items(f, l, span(t)); }
+Rd readf(InFile& f, Targets t) { return readf_items(f, span(t)); }
+Rd reads(std::string_view rec, const Layout& l, Targets t) { return reads_items(rec, l, span(t)); }
+Rd readsf(std::string_view rec, Targets t) { return readsf_items(rec, span(t)); }
 
 void readx(InFile& f, const Layout& l, Targets t) {
   Rd r = read(f, l, t);

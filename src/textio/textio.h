@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,6 +82,7 @@ struct Out {
 };
 
 using Items = std::initializer_list<Out>;
+using ItemSpan = std::span<const Out>;  // items gathered at run time
 
 // One input target, or a run of targets.
 struct In {
@@ -101,6 +103,7 @@ struct In {
 };
 
 using Targets = std::initializer_list<In>;
+using TargetSpan = std::span<const In>;
 
 // ---------------------------------------------------------------- output files
 
@@ -143,6 +146,13 @@ std::string format(const Layout& l, Items items = {});
 std::string formatf(Items items = {});
 // Appends the formatted record to s (no newline); for hot report loops.
 void format_to(std::string& s, const Layout& l, Items items);
+// The same with items gathered at run time (e.g. a row of a variable number
+// of columns in a std::vector<Out>).
+void write_items(OutFile& f, const Layout& l, ItemSpan items);
+void writef_items(OutFile& f, ItemSpan items);
+std::string format_items(const Layout& l, ItemSpan items);
+std::string formatf_items(ItemSpan items);
+void format_items_to(std::string& s, const Layout& l, ItemSpan items);
 
 // ---------------------------------------------------------------- input files
 
@@ -187,6 +197,11 @@ Rd reads(std::string_view rec, const Layout& l, Targets t);
 Rd readsf(std::string_view rec, Targets t);
 void readsx(const InFile& ctx, std::string_view rec, const Layout& l, Targets t);
 void readsfx(const InFile& ctx, std::string_view rec, Targets t);
+// The same with targets gathered at run time.
+Rd read_items(InFile& f, const Layout& l, TargetSpan t);
+Rd readf_items(InFile& f, TargetSpan t);
+Rd reads_items(std::string_view rec, const Layout& l, TargetSpan t);
+Rd readsf_items(std::string_view rec, TargetSpan t);
 
 // Where the last read that returned err or end failed: the 1-based item
 // (elements of a run count one by one), the line number within its file

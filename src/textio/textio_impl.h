@@ -30,7 +30,7 @@ void put_list_real(std::string& s, float v);
 void put_list_dbl(std::string& s, double v);
 
 // Free-form line of text items into s (no newline).
-void format_free(std::string& s, Items items);
+void format_free(std::string& s, ItemSpan items);
 
 // Writes a line to a file and to the log when the file is the screen.
 void say_line(std::string_view text);

@@ -34,13 +34,15 @@ inline char* field(std::string& s, std::size_t rs, std::size_t pos, std::size_t 
   return &s[rs + pos];
 }
 
+inline ItemSpan span(Items items) { return ItemSpan(items.begin(), items.size()); }
+
 }  // namespace
 
-void format_to(std::string& s, const Layout& l, Items items) {
+void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
   const Step* st = l.steps_->data();
   const Step* revert = st + l.revert_;
   const Step* p = st;
-  OutCursor c(items.begin(), items.end());
+  OutCursor c(items.data(), items.data() + items.size());
   std::size_t rs = s.size();  // start of the current record
   std::size_t pos = 0;        // current column (0-based)
   bool used = false;          // an item was taken since the last restart
@@ -144,13 +146,7 @@ void format_to(std::string& s, const Layout& l, Items items) {
   }
 }
 
-std::string format(const Layout& l, Items items) {
-  std::string s;
-  format_to(s, l, items);
-  return s;
-}
-
-void format_free(std::string& s, Items items) {
+void format_free(std::string& s, ItemSpan items) {
   bool first = true;
   bool prev_text = false;
   for (const Out& o : items) {
@@ -183,22 +179,46 @@ void format_free(std::string& s, Items items) {
   }
 }
 
+std::string format(const Layout& l, Items items) {
+  std::string s;
+  format_items_to(s, l, span(items));
+  return s;
+}
+
+void format_to(std::string& s, const Layout& l, Items items) { format_items_to(s, l, span(items)); }
+
+std::string format_items(const Layout& l, ItemSpan items) {
+  std::string s;
+  format_items_to(s, l, items);
+  return s;
+}
+
 std::string formatf(Items items) {
+  std::string s;
+  format_free(s, span(items));
+  return s;
+}
+
+std::string formatf_items(ItemSpan items) {
   std::string s;
   format_free(s, items);
   return s;
 }
 
-void write(OutFile& f, const Layout& l, Items items) {
-  format_to(f.buf_, l, items);
+void write_items(OutFile& f, const Layout& l, ItemSpan items) {
+  format_items_to(f.buf_, l, items);
   f.buf_.push_back('\n');
   f.written();
 }
 
-void writef(OutFile& f, Items items) {
+void write(OutFile& f, const Layout& l, Items items) { write_items(f, l, span(items)); }
+
+void writef_items(OutFile& f, ItemSpan items) {
   format_free(f.buf_, items);
   f.buf_.push_back('\n');
   f.written();
 }
+
+void writef(OutFile& f, Items items) { writef_items(f, span(items)); }
 
 }  // namespace tio

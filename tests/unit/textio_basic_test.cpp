@@ -1,6 +1,7 @@
 // Common paths of the text layer: layout records, free-form lines, input
 // files, layout and free-form reads, and the stops.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -9,8 +10,14 @@
 
 namespace {
 
+// Temporary files carry the process id: the release and the checked test
+// programs run at the same time.
+std::string tmp_name() {
+  return ::testing::TempDir() + "tio" + std::to_string(::getpid()) + "_";
+}
+
 std::string tmpfile_with(const std::string& name, const std::string& body) {
-  std::string p = ::testing::TempDir() + name;
+  std::string p = tmp_name() + name;
   std::ofstream(p, std::ios::binary) << body;
   return p;
 }
@@ -84,6 +91,81 @@ TEST(TextioBasic, StopMalformed) {
         tio::readfx(*f, {i});
       },
       ::testing::ExitedWithCode(2), "");
+}
+
+}  // namespace
+
+namespace {
+
+std::string slurp(const std::string& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A first text that starts with a blank is the whole line: its blank is the
+// line's leading blank.  Texts keep their full width, trailing blanks too.
+TEST(TextioBasic, FreeFormTexts) {
+  EXPECT_EQ(tio::formatf({" Run successful - program ended normally."}),
+            " Run successful - program ended normally.");
+  EXPECT_EQ(tio::formatf({" lead", "x"}), " leadx");
+  EXPECT_EQ(tio::formatf({3, " lead"}), "           3  lead");
+  brenloc::fstr<8> name;
+  name = "ab";
+  EXPECT_EQ(tio::formatf({"File ", name, "!"}), " File ab      !");
+  int v[3] = {1, -2, 3};
+  EXPECT_EQ(tio::formatf({"n", tio::Out::ints(v, 3)}), " n           1          -2           3");
+  EXPECT_EQ(tio::formatf({tio::Out::ints(v, 0), "x"}), " x");
+}
+
+TEST(TextioBasic, OutFileBuffersAndCloses) {
+  std::string p = tmp_name() + "textio_out.txt";
+  tio::OutFile* f = tio::OutFile::open(p);
+  ASSERT_NE(f, nullptr);
+  static const tio::Layout l("(I6)");
+  std::string want;
+  for (int i = 0; i < 20000; ++i) {
+    tio::write(*f, l, {i});
+    want += tio::format(l, {i}) + "\n";
+  }
+  tio::writef(*f);
+  f->line("end  ");
+  f->bytes("\x01\x02", 2);
+  want += "\nend  \n\x01\x02";
+  f->close();
+  EXPECT_FALSE(f->is_open());
+  EXPECT_EQ(slurp(p), want);
+  delete f;
+  EXPECT_EQ(tio::OutFile::open(tmp_name() + "no_such_dir/x"), nullptr);
+}
+
+void write_and_exit(const std::string& p) {
+  tio::OutFile* f = tio::OutFile::open(p);
+  f->line("pending");
+  tio::exit_program(5);
+}
+
+TEST(TextioBasic, ExitFlushesOpenFiles) {
+  std::string p = tmp_name() + "textio_exit.txt";
+  EXPECT_EXIT(write_and_exit(p), ::testing::ExitedWithCode(5), "");
+  EXPECT_EQ(slurp(p), "pending\n");
+}
+
+// Output items of a run count one by one; a layout with items left starts
+// a new line at its last top-level group.
+TEST(TextioBasic, RunsThroughReversion) {
+  float m[12];
+  for (int k = 0; k < 12; ++k) m[k] = float(k) + 0.5f;
+  static const tio::Layout l("(6F5.1)");
+  EXPECT_EQ(tio::format(l, {tio::Out::reals(m, 12)}),
+            "  0.5  1.5  2.5  3.5  4.5  5.5\n"
+            "  6.5  7.5  8.5  9.5 10.5 11.5");
+  static const tio::Layout g("(I4,(6F5.1))");
+  EXPECT_EQ(tio::format(g, {2001, tio::Out::reals(m, 12)}),
+            "2001  0.5  1.5  2.5  3.5  4.5  5.5\n"
+            "  6.5  7.5  8.5  9.5 10.5 11.5");
+  std::string s = "keep|";
+  tio::format_to(s, l, {1.0f});
+  EXPECT_EQ(s, "keep|  1.0");
 }
 
 }  // namespace
