@@ -18,7 +18,9 @@
 #include "cropreq/projtab.h"
 #include "driver/driver.h"
 #include "driver/rivermodel.h"
+#include "input/dailysum.h"
 #include "input/dailywx.h"
+#include "input/summary.h"
 #include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
@@ -229,12 +231,15 @@ void brenloc() {
     int nbegyr = 0, nendyr = 0;
     readin(nbegyr, nendyr);
     say({"Summarizing input to file *.sum and processing."});
+    summary();
     say({"Starting Blaney Criddle Process"});
     mainxc();
   } else if (g1a.flag1 >= 3 && g1a.flag1 <= 5) {
     for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
     say({"Summarizing input to file *.sum and processing."});
+    summary();
     dread();
+    dsum();
     if (g1a.flag1 == 3) say({"Starting Penman-Monteith Process."});
     if (g1a.flag1 == 4) say({"Starting Modified Hargreave Process."});
     if (g1a.flag1 == 5) say({"Starting ASCE Penman-Monteith Process."});

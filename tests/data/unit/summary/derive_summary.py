@@ -110,7 +110,7 @@ def croptypes(crops):
     for (name, kind, pm, pd, hm, hd, t1, t2, frz, mad, awc, apd) in crops:
         nm = name.ljust(30)
         if kind == 1:
-            out += ff(CROPLN1, Q, nm, Q, Q, Q, Q, Q, Q, Q, Q, t1, t2, frz, mad, awc, apd)
+            out += ff(CROPLN1, Q, nm, Q, Q, Q, Q, Q, Q, Q, Q, Q, t1, t2, frz, mad, awc, apd)
             continue
         # mixed: a date that cannot be converted prints --/--
         pl = "--/--" if pm is None else ff("(I2,'/',I2)", pm, pd)[0]
@@ -134,9 +134,10 @@ def cropinfo(years):
     out = ff("(A1,'Crop Information',A1,103(\" \")/'----------------',105(\" \")/121(\" \"))", Q, Q)
     out += ff("(A1,A40,A1,79(\" \"))", Q, S1, Q)
     out += [DLLINE]
-    out += [" Year      Crop                      Soil Type         Area  Planting  Harvest  Earliest    Latest   Root    MAD    AWC   Applic  ",
-            "                                                                                Moisture   Moisture  Depth                Depth   ",
-            "                                                      (acre)                      (F)        (F)     (ft)    (%)  (ft/ft)  (in)   "]
+    for h in (" Year      Crop                      Soil Type         Area  Planting  Harvest  Earliest    Latest   Root    MAD    AWC   Applic  ",
+              "                                                                                Moisture   Moisture  Depth                Depth   ",
+              "                                                      (acre)                      (F)        (F)     (ft)    (%)  (ft/ft)  (in)   "):
+        out += ff("(A131)", h)
     out += [SLLINE]
     for y, (parcels, total) in enumerate(years):
         for p, (name, kind, area, pm, pd, hm, hd, t1, t2, irz, mad, awc, apd) in enumerate(parcels):
