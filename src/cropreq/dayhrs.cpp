@@ -51,7 +51,8 @@ constexpr float hrs[33][12] = {
 }  // namespace
 
 void dayhrs(float lt, a1<float, 1, 12>& dhrs) {
-  if (lt > 65.0f || lt < 0.0f) myexit(59);
+  // Outside 0..65 degrees north (or not a number): not a valid latitude.
+  if (!(lt >= 0.0f && lt <= 65.0f)) myexit(59);
   // Nearest whole degree (halves away from zero), then the even latitude
   // at or below it; the slope of the band above that latitude is applied
   // on both sides of it.  From 63.5 degrees on the last band (62-64) is

@@ -13,17 +13,46 @@ namespace tio {
 
 namespace {
 
-inline void stars(char* out, int w) { std::memset(out, '*', std::size_t(w)); }
+inline void fill(char* out, int n, char c) {
+  for (int k = 0; k < n; ++k) out[k] = c;
+}
 
-// Digits of v (>= 0) written backwards ending at end; returns the count.
-inline int udigits(char* end, unsigned long long v) {
-  int n = 0;
-  do {
+inline void stars(char* out, int w) { fill(out, w, '*'); }
+
+constexpr unsigned long long p10u[20] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+    100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
+    10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+    100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+
+// Number of decimal digits of v (at least 1).
+inline int ndigits(unsigned long long v) {
+  int n = 1;
+  while (n < 20 && v >= p10u[n]) ++n;
+  return n;
+}
+
+constexpr char two_digits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes exactly n digits of v (leading zeros as needed) ending before end;
+// returns what is left of v above those digits.
+inline unsigned long long digits_back(char* end, unsigned long long v, int n) {
+  while (n >= 2) {
+    unsigned r = unsigned(v % 100);
+    v /= 100;
+    end -= 2;
+    end[0] = two_digits[2 * r];
+    end[1] = two_digits[2 * r + 1];
+    n -= 2;
+  }
+  if (n) {
     *--end = char('0' + v % 10);
     v /= 10;
-    ++n;
-  } while (v);
-  return n;
+  }
+  return v;
 }
 
 // Special values, as the Fortran runtime shows them.
@@ -48,22 +77,73 @@ void put_int(char* out, int w, int m, long long v) {
   if (w <= 0) return;
   bool neg = v < 0;
   unsigned long long a = neg ? 0ULL - (unsigned long long)v : (unsigned long long)v;
-  char tmp[32];
-  char* end = tmp + sizeof tmp;
-  int n;
-  if (m == 0 && a == 0) {
-    n = 0;
-  } else {
-    n = udigits(end, a);
-  }
-  while (m > n && n < 30) { *(end - n - 1) = '0'; ++n; }
+  int n = (m == 0 && a == 0) ? 0 : ndigits(a);
+  if (m > n) n = m;
   int len = n + (neg ? 1 : 0);
-  if (len > w || m > 30) { stars(out, w); return; }
-  std::memset(out, ' ', std::size_t(w - len));
-  char* q = out + (w - len);
-  if (neg) *q++ = '-';
-  std::memcpy(q, end - n, std::size_t(n));
+  if (len > w) { stars(out, w); return; }
+  fill(out, w - len, ' ');
+  if (neg) out[w - len] = '-';
+  digits_back(out + w, a, n);
 }
+
+namespace {
+
+// Places the rounded magnitude q (the value times 10^d) into the field: the
+// integer digits, the point and d decimals, right-aligned; a zero integer
+// part is dropped when the field is too narrow for it.
+inline void place_scaled(char* out, int w, int d, unsigned long long q, bool neg) {
+  int n = ndigits(q);
+  if (n < d + 1) n = d + 1;  // at least one integer digit
+  int ilen = n - d;
+  int len = (neg ? 1 : 0) + ilen + 1 + d;
+  bool drop = false;
+  if (len > w && d > 0 && ilen == 1 && q < p10u[d]) {
+    drop = true;
+    --len;
+  }
+  if (len > w) { stars(out, w); return; }
+  fill(out, w - len, ' ');
+  if (neg) out[w - len] = '-';
+  char* end = out + w;
+  unsigned long long ip = digits_back(end, q, d);
+  end -= d;
+  end[-1] = '.';
+  if (!drop) digits_back(end - 1, ip, ilen);
+}
+
+// Exact rounding of a 32-bit real times 10^d (ties to even) with integer
+// arithmetic: the value is m * 2^e exactly.  False when out of its range.
+inline bool scaled_float(float av, int d, unsigned long long& q) {
+  if (d > 8 || !(av < 1e9f)) return false;
+  std::uint32_t bits;
+  std::memcpy(&bits, &av, 4);
+  std::uint32_t be = (bits >> 23) & 0xff;
+  std::uint64_t m = bits & 0x7fffff;
+  int e;
+  if (be == 0) {
+    e = -149;
+  } else {
+    m |= 0x800000;
+    e = int(be) - 150;
+  }
+  std::uint64_t x = m * p10u[d];  // below 2^51
+  if (e >= 0) {
+    q = x << e;  // av < 1e9: below 2^57
+    return true;
+  }
+  int k = -e;
+  if (k > 52) {
+    q = 0;  // below half a unit of the last decimal
+    return true;
+  }
+  std::uint64_t r = x & ((1ULL << k) - 1);
+  std::uint64_t half = 1ULL << (k - 1);
+  q = x >> k;
+  if (r > half || (r == half && (q & 1))) ++q;
+  return true;
+}
+
+}  // namespace
 
 void put_fixed(char* out, int w, int d, double v, bool is_float) {
   if (w <= 0) return;
@@ -78,6 +158,11 @@ void put_fixed(char* out, int w, int d, double v, bool is_float) {
     if (w <= 20 && av >= p10[w]) { stars(out, w); return; }
   }
   if (d > 200) { stars(out, w); return; }
+  unsigned long long q;
+  if (is_float && scaled_float(float(av), d, q)) {
+    place_scaled(out, w, d, q, neg);
+    return;
+  }
   char buf[560];
   std::to_chars_result r;
   if (is_float)
@@ -97,12 +182,12 @@ void put_fixed(char* out, int w, int d, double v, bool is_float) {
   }
   if (len > w) { stars(out, w); return; }
   std::memset(out, ' ', std::size_t(w - len));
-  char* q = out + (w - len);
-  if (neg) *q++ = '-';
-  std::memcpy(q, ip, std::size_t(ilen));
-  q += ilen;
-  *q++ = '.';
-  if (d > 0) std::memcpy(q, buf + (n - d), std::size_t(d));
+  char* o = out + (w - len);
+  if (neg) *o++ = '-';
+  std::memcpy(o, ip, std::size_t(ilen));
+  o += ilen;
+  *o++ = '.';
+  if (d > 0) std::memcpy(o, buf + (n - d), std::size_t(d));
 }
 
 void put_list_int(std::string& s, std::int32_t v) {

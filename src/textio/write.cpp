@@ -3,6 +3,7 @@
 // reversion start a new line; output stops at the first data descriptor that
 // has no item left.  Also the free-form line writer.
 #include <cstring>
+#include <vector>
 
 #include "textio/textio_impl.h"
 
@@ -27,11 +28,30 @@ struct OutCursor {
   }
 };
 
-// Makes room for w characters at column pos of the record starting at rs.
-inline char* field(std::string& s, std::size_t rs, std::size_t pos, std::size_t w) {
-  std::size_t need = rs + pos + w;
-  if (s.size() < need) s.resize(need, ' ');
-  return &s[rs + pos];
+// The record being written, in a reused scratch buffer; columns skipped by
+// X, T or TR before a later field are blanks, and a record ends at its last
+// written column.
+struct Rec {
+  std::vector<char>& buf;
+  std::size_t len = 0;
+  explicit Rec(std::vector<char>& b) : buf(b) {}
+  char* at(std::size_t pos, std::size_t w) {
+    std::size_t need = pos + w;
+    if (need > buf.size()) buf.resize(need * 2);
+    char* b = buf.data();
+    for (std::size_t k = len; k < pos; ++k) b[k] = ' ';
+    if (need > len) len = need;
+    return b + pos;
+  }
+  void put(std::string& s) {
+    s.append(buf.data(), len);
+    len = 0;
+  }
+};
+
+std::vector<char>& scratch() {
+  static std::vector<char> b(4096);
+  return b;
 }
 
 inline ItemSpan span(Items items) { return ItemSpan(items.begin(), items.size()); }
@@ -43,18 +63,18 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
   const Step* revert = st + l.revert_;
   const Step* p = st;
   OutCursor c(items.data(), items.data() + items.size());
-  std::size_t rs = s.size();  // start of the current record
+  Rec r(scratch());
   std::size_t pos = 0;        // current column (0-based)
   bool used = false;          // an item was taken since the last restart
   while (true) {
     switch (p->op) {
       case Step::A: {
-        if (c.empty()) return;
+        if (c.empty()) { r.put(s); return; }
         const Out& o = *c.it;
         if (o.k != Out::Text) layout_fault(l, "A descriptor for a number");
         std::size_t n = std::size_t(o.n);
         std::size_t w = p->has_w ? std::size_t(p->w) : n;
-        char* q = field(s, rs, pos, w);
+        char* q = r.at(pos, w);
         if (n >= w) {
           std::memcpy(q, o.s, w);
         } else {
@@ -67,7 +87,7 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
         break;
       }
       case Step::I: {
-        if (c.empty()) return;
+        if (c.empty()) { r.put(s); return; }
         const Out& o = *c.it;
         long long v;
         if (o.k == Out::Int) v = o.i;
@@ -79,11 +99,11 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
           put_int(t, 40, p->d, v);
           int b = 0;
           while (b < 40 && t[b] == ' ') ++b;
-          char* q = field(s, rs, pos, std::size_t(40 - b));
+          char* q = r.at(pos, std::size_t(40 - b));
           std::memcpy(q, t + b, std::size_t(40 - b));
           pos += std::size_t(40 - b);
         } else {
-          char* q = field(s, rs, pos, std::size_t(p->w));
+          char* q = r.at(pos, std::size_t(p->w));
           put_int(q, p->w, p->d, v);
           pos += std::size_t(p->w);
         }
@@ -92,9 +112,9 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
         break;
       }
       case Step::F: {
-        if (c.empty()) return;
+        if (c.empty()) { r.put(s); return; }
         const Out& o = *c.it;
-        char* q = field(s, rs, pos, std::size_t(p->w));
+        char* q = r.at(pos, std::size_t(p->w));
         switch (o.k) {
           case Out::Real: put_fixed(q, p->w, p->d, o.f, true); break;
           case Out::Reals: put_fixed(q, p->w, p->d, o.fp[c.sub], true); break;
@@ -119,25 +139,25 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
         break;
       case Step::Lit: {
         std::size_t n = p->lit.size();
-        char* q = field(s, rs, pos, n);
+        char* q = r.at(pos, n);
         std::memcpy(q, p->lit.data(), n);
         pos += n;
         break;
       }
       case Step::Slash:
+        r.put(s);
         s.push_back('\n');
-        rs = s.size();
         pos = 0;
         break;
       case Step::Colon:
-        if (c.empty()) return;
+        if (c.empty()) { r.put(s); return; }
         break;
       case Step::End:
-        if (c.empty()) return;
+        if (c.empty()) { r.put(s); return; }
         if (!used) layout_fault(l, "items left but no data descriptor");
         used = false;
+        r.put(s);
         s.push_back('\n');
-        rs = s.size();
         pos = 0;
         p = revert;
         continue;

@@ -2,6 +2,8 @@
 // hand derivation in tests/data/unit/bccalc/derive.py.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cropreq/blaney.h"
 #include "shared/gcommon.h"
 
@@ -65,6 +67,7 @@ TEST(DayhrsDeath, LatitudeOutsideTheTableStopsWithError59) {
   a1<float, 1, 12> p;
   EXPECT_EXIT(dayhrs(65.01f, p), ::testing::ExitedWithCode(1), "");
   EXPECT_EXIT(dayhrs(-0.5f, p), ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(dayhrs(std::nanf(""), p), ::testing::ExitedWithCode(1), "");
 }
 
 }  // namespace

@@ -169,6 +169,9 @@ CASES = [
     ('vapour_above_saturation', dict(lat=40.0, elev=1500.0, zh=Z15, zm=Z20, m=5, d=20, leap=False,
                                      tx=60.0, tn=40.0, prev=[(62.0, 41.0), (61.0, 42.0), (63.0, 43.0)], rs=300.0,
                                      wd=80.0, vp=40.0)),
+    ('first_of_month', dict(lat=40.3, elev=1450.0, zh=Z15, zm=Z20, m=6, d=1, leap=False,
+                            tx=78.0, tn=45.0, prev=[(70.0, 44.0), (74.0, 46.0), (81.0, 50.0)], rs=610.0, wd=170.0,
+                            vp=8.0)),
 ]
 
 MH = [  # wind classes: below 80, exactly 80, below 120, exactly 120, above

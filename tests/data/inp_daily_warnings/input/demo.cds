@@ -1,0 +1,7 @@
+# crop distribution
+    1/1995        12/1995       CYR
+1995 0300501 100.0 1
+  ALFALFA 1.0 100.0
+1995 0300502 200.0 2
+  ALFALFA 0.5 150.0
+  CORN_GRAIN 0.5 150.0
