@@ -37,6 +37,29 @@ inline float pow4(float x) {
 
 }  // namespace
 
+void pmcoef(float lat, float elev, float& aprm, float& bprm) {
+  aprm = 31.54f - 0.273f * lat + 0.00078f * elev;
+  bprm = 0.268f * lat - 0.3f + 0.00041f * elev;
+}
+
+float pmrso(float aprm, float bprm, int doy) {
+  return aprm + bprm * std::cos(6.28318f * float(doy) / 365.0f - 2.93f);
+}
+
+void tallsun(float lat, int doy, float& dr, float& sd, float& latr, float& cws) {
+  dr = 1.0f + 0.033f * std::cos(6.28318f * float(doy) / 365.0f);
+  sd = 0.409f * std::sin(6.28318f * float(doy) / 365.0f - 1.39f);
+  latr = 3.14159f * lat / 180.0f;
+  cws = -std::tan(latr) * std::tan(sd);
+}
+
+float tallrso(float z, float dr, float sd, float latr, float cws) {
+  const float ws = std::acos(cws);
+  const float ra = 37.586063f * dr *
+                   (ws * std::sin(latr) * std::sin(sd) + std::cos(latr) * std::cos(sd) * std::sin(ws));
+  return (0.75f + 2e-5f * z) * ra;
+}
+
 void etref() {
   const int ns = g3.n_sta;
   const int iy = et4.iy_pm;
@@ -64,8 +87,7 @@ void etref() {
     for (int is = 1; is <= ns; ++is) {
       const float lat = g2.wlat(is);
       const float elev = g2.welev(is);
-      et3.aprm = 31.54f - 0.273f * lat + 0.00078f * elev;
-      et3.bprm = 0.268f * lat - 0.3f + 0.00041f * elev;
+      pmcoef(lat, elev, et3.aprm, et3.bprm);
       float tsum = 0.0f;
 
       for (int k = 1; k <= ndm; ++k) {
@@ -178,7 +200,7 @@ void etrref(int is, int nmo, int dom, float& etrout) {
   const float a1 = 0.26f + 0.1f * std::exp(-(y * y));
   const float rbo = (a1 - 0.139f * std::sqrt(et1.edpt)) * 4.903e-9f *
                     (pow4(et1.tmax + 273.15f) + pow4(et1.tmin + 273.15f)) / 2.0f;
-  const float rso = et3.aprm + et3.bprm * std::cos(6.28318f * float(doy) / 365.0f - 2.93f);
+  const float rso = pmrso(et3.aprm, et3.bprm, doy);
   const float ratio = et1.rs / rso;
   float a, b;
   if (ratio <= 0.7f) {
@@ -226,13 +248,9 @@ void etascer(int is, int nmo, int dom, float& etrout) {
 
   // Extraterrestrial and clear-sky radiation.
   const int doy = julian(nmo, dom);
-  const float dr = 1.0f + 0.033f * std::cos(6.28318f * float(doy) / 365.0f);
-  const float sd = 0.409f * std::sin(6.28318f * float(doy) / 365.0f - 1.39f);
-  const float latr = 3.14159f * g2.wlat(is) / 180.0f;
-  const float ws = std::acos(-std::tan(latr) * std::tan(sd));
-  const float ra = 37.586063f * dr *
-                   (ws * std::sin(latr) * std::sin(sd) + std::cos(latr) * std::cos(sd) * std::sin(ws));
-  const float rso = (0.75f + 2e-5f * z) * ra;
+  float dr, sd, latr, cws;
+  tallsun(g2.wlat(is), doy, dr, sd, latr, cws);
+  const float rso = tallrso(z, dr, sd, latr, cws);
 
   const float rnl = 4.901e-9f * (pow4(et1.tmax + 273.16f) + pow4(et1.tmin + 273.16f)) / 2.0f *
                     (0.34f - 0.14f * std::sqrt(ea)) * (1.35f * et1.rs / rso - 0.35f);

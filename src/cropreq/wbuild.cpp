@@ -19,6 +19,21 @@ namespace {
 
 void set_february(int year) { gg1a.month(2) = year % 4 == 0 ? 29 : 28; }
 
+// Month of successive days of year from a first day on, by the current
+// month table (the month clndr gives, without its search for every day).
+struct MonthWalk {
+  int m, last;  // month of the day, and its last day of year
+  explicit MonthWalk(int first) {
+    int dd;
+    clndr(first, m, dd);
+    last = julian(m, gg1a.month(m));
+  }
+  int month_of(int d) {
+    while (d > last && m < 12) last += gg1a.month(++m);
+    return m;
+  }
+};
+
 // Marks of one structure-year: missing precipitation before planting or
 // after harvest makes the month -999, crop ET in the month makes it 0.
 void markers(int ib, int iy, const bool* before, const bool* after) {
@@ -98,9 +113,9 @@ void daily(int ib, int iy) {
     } else {
       int h = k <= nprev ? tab6a.jend(k, iy - 1) : 0;
       if (h <= 0) h = julian(11, 1);
+      MonthWalk w(h <= ndays ? h : 1);
       for (int d = h; d <= ndays; ++d) {
-        int m, dd;
-        clndr(d, m, dd);
+        int m = w.month_of(d);
         float r = g4.train(iy - 1, d);
         if (r < -998.0f) {
           after[m] = true;
@@ -114,9 +129,9 @@ void daily(int ib, int iy) {
     set_february(this_year);
     int b = tab6a.jbeg(k, iy);
     if (b <= 0) b = julian(4, 1);
+    MonthWalk w(1);
     for (int d = 1; d <= b; ++d) {
-      int m, dd;
-      clndr(d, m, dd);
+      int m = w.month_of(d);
       float r = g4.train(iy, d);
       if (r < -998.0f) {
         before[m] = true;

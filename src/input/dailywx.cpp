@@ -18,7 +18,8 @@
 // Leaves: g3 n_sta, gg2h wsid, blck15..blck17 header years, et4 series.
 #include "input/dailywx.h"
 
-#include <cmath>
+#include "cropreq/refet.h"
+
 #include <memory>
 #include <string>
 
@@ -81,25 +82,17 @@ void check_stations() {
     if (meth == 3) {
       if (!((zm - 0.335f) / 0.0615f > 1.0f) || !((zh - 0.335f) / 0.00615f > 1.0f))
         stop_station(is, "instrument heights");
-      const float aprm = 31.54f - 0.273f * lat + 0.00078f * elev;
-      const float bprm = 0.268f * lat - 0.3f + 0.00041f * elev;
-      for (int doy = 1; doy <= 366; ++doy) {
-        const float rso = aprm + bprm * std::cos(6.28318f * float(doy) / 365.0f - 2.93f);
-        if (!(rso > 0.0f)) stop_station(is, "a latitude and elevation");
-      }
+      float aprm, bprm;
+      pmcoef(lat, elev, aprm, bprm);
+      for (int doy = 1; doy <= 366; ++doy)
+        if (!(pmrso(aprm, bprm, doy) > 0.0f)) stop_station(is, "a latitude and elevation");
     } else {
       if (!(67.8f * zm - 5.42f > 1.0f)) stop_station(is, "a wind instrument height");
-      const float latr = 3.14159f * lat / 180.0f;
       for (int doy = 1; doy <= 366; ++doy) {
-        const float dr = 1.0f + 0.033f * std::cos(6.28318f * float(doy) / 365.0f);
-        const float sd = 0.409f * std::sin(6.28318f * float(doy) / 365.0f - 1.39f);
-        const float cws = -std::tan(latr) * std::tan(sd);
+        float dr, sd, latr, cws;
+        tallsun(lat, doy, dr, sd, latr, cws);
         if (!(cws >= -1.0f && cws <= 1.0f)) stop_station(is, "a latitude");
-        const float ws = std::acos(cws);
-        const float ra = 37.586063f * dr *
-                         (ws * std::sin(latr) * std::sin(sd) + std::cos(latr) * std::cos(sd) * std::sin(ws));
-        const float rso = (0.75f + 2e-5f * elev) * ra;
-        if (!(rso > 0.0f)) stop_station(is, "a latitude and elevation");
+        if (!(tallrso(elev, dr, sd, latr, cws) > 0.0f)) stop_station(is, "a latitude and elevation");
       }
     }
   }
