@@ -132,17 +132,22 @@ void growth(int cid, int key) {
   }
 }
 
+namespace {
+
 // Linear interpolation between the breakpoints of one 11-point curve
-// (points istart..istart+10), the breakpoints in percent of the segment's
-// length.  The day moves past every breakpoint it has passed; past the last
-// point the last coefficient holds.
-void kcpm(int cid, int nlen, int istart, int dpass) {
+// (points istart..istart+10) over a segment of nlen days starting dpass
+// days after jstr; the breakpoints in percent of nlen (pct) or in days.
+// The day moves past every breakpoint it has passed; past the last point
+// the last coefficient holds.  A percent curve that reaches a zero
+// coefficient after its first day has no data for its days.
+void segment(int cid, int nlen, int istart, int dpass, bool pct) {
   if (nlen <= 0) return;
   const int last = istart + 10;
   const float flen = float(nlen);
+  auto bp = [&](int p) { return pct ? float(add9.kcday(cid, p)) * 0.01f * flen : float(add9.kcday(cid, p)); };
   int p = istart;
-  float dy1 = float(add9.kcday(cid, p)) * 0.01f * flen;
-  float dy2 = float(add9.kcday(cid, p + 1)) * 0.01f * flen;
+  float dy1 = bp(p);
+  float dy2 = bp(p + 1);
   for (int j = 1; j <= nlen; ++j) {
     const int i = blck1.jstr + dpass + j - 1;
     if (i > blck1.jstp) break;
@@ -150,44 +155,21 @@ void kcpm(int cid, int nlen, int istart, int dpass) {
     while (fj > dy2 && p + 1 < last) {
       ++p;
       dy1 = dy2;
-      dy2 = float(add9.kcday(cid, p + 1)) * 0.01f * flen;
+      dy2 = bp(p + 1);
     }
-    float kc;
-    if (fj > dy2) {
-      if (j > 1 && add11.kcb(cid, last) == 0.0f) stop_nokc(cid);
-      kc = add11.kcb(cid, last);
-    } else {
-      if (j > 1 && add11.kcb(cid, p) == 0.0f) stop_nokc(cid);
-      kc = add11.kcb(cid, p) + (add11.kcb(cid, p + 1) - add11.kcb(cid, p)) * (fj - dy1) / (dy2 - dy1);
-    }
+    const int lo = fj > dy2 ? last : p;
+    if (pct && j > 1 && add11.kcb(cid, lo) == 0.0f) stop_nokc(cid);
+    const float kc = fj > dy2 ? add11.kcb(cid, last)
+                              : add11.kcb(cid, p) + (add11.kcb(cid, p + 1) - add11.kcb(cid, p)) * (fj - dy1) / (dy2 - dy1);
     if (i >= 1) blck9.xkcb(i) = kc;
   }
 }
 
-// The same with the breakpoints in days from the segment's start.
-void kcpm2(int cid, int nlen, int istart, int dpass) {
-  if (nlen <= 0) return;
-  const int last = istart + 10;
-  int p = istart;
-  float dy1 = float(add9.kcday(cid, p));
-  float dy2 = float(add9.kcday(cid, p + 1));
-  for (int j = 1; j <= nlen; ++j) {
-    const int i = blck1.jstr + dpass + j - 1;
-    if (i > blck1.jstp) break;
-    const float fj = float(j);
-    while (fj > dy2 && p + 1 < last) {
-      ++p;
-      dy1 = dy2;
-      dy2 = float(add9.kcday(cid, p + 1));
-    }
-    float kc;
-    if (fj > dy2)
-      kc = add11.kcb(cid, last);
-    else
-      kc = add11.kcb(cid, p) + (add11.kcb(cid, p + 1) - add11.kcb(cid, p)) * (fj - dy1) / (dy2 - dy1);
-    if (i >= 1) blck9.xkcb(i) = kc;
-  }
-}
+}  // namespace
+
+void kcpm(int cid, int nlen, int istart, int dpass) { segment(cid, nlen, istart, dpass, true); }
+
+void kcpm2(int cid, int nlen, int istart, int dpass) { segment(cid, nlen, istart, dpass, false); }
 
 // Modified Hargreaves: initial value c1, a rise to full cover c2, then for
 // crops other than alfalfa a decline to c3; alfalfa falls back to c1 on each

@@ -187,8 +187,13 @@ void options(tio::OutFile& f) {
     tio::write(f, L_pm, {q, en, q});
     blank(f);
     // Daily rules keyed as the daily computation keys them: 3 the daily
-    // maximum, 4 the fraction, 5 the curve numbers.
-    if (g5.rn_xco == 3)
+    // maximum, 4 the fraction, 5 the curve numbers; 1 and 2 are the monthly
+    // methods applied at the month ends, named as such.
+    if (g5.rn_xco == 1)
+      tio::write(f, L_mscs, {q, q});
+    else if (g5.rn_xco == 2)
+      tio::write(f, L_musbr, {q, q});
+    else if (g5.rn_xco == 3)
       tio::write(f, L_dmax, {q, q, q, q});
     else if (g5.rn_xco == 4)
       tio::write(f, L_dfrac, {q, q, q, blck8.cn(1), q});

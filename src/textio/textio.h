@@ -6,7 +6,13 @@
 // A layout is compiled once into a step list (construct a tio::Layout once,
 // e.g. as a static const beside the writer) and never parsed per record.
 // Output stops at the first data descriptor that has no item left; literals
-// before it are written.
+// before it are written.  Reals are rounded from their exact binary value
+// (ties to even); a negative value that rounds to zero keeps its sign; a
+// field too narrow for the leading zero of a fraction drops it; a value that
+// does not fit fills its field with asterisks.  Also accepted: Iw.m, I0, ":"
+// (stop when no item is left), lower-case letters and blanks in the layout.
+// An item of the wrong kind for its descriptor (a real for I, a number for
+// A, ...) is a program fault: the program aborts naming the layout.
 //
 // Free-form ("list-directed") output: a line starts with one blank; a text
 // item is written at its full width and joined directly to a preceding text
@@ -17,6 +23,14 @@
 //
 // Input files are read whole into memory; lines can be stepped back and the
 // file rewound.  One trailing CR of a line is dropped.
+//
+// Layout input: I and F fields ignore every blank; an empty field or one
+// past the line's end reads 0; an F field without a decimal point has d
+// implied decimals; exponents E, D, Q or a sign alone.  Free-form input:
+// blanks, commas (or semicolons) separate values, ",," is a null value (the
+// target keeps its value), "/" ends the record, r*v repeats; an integer
+// target refuses "1.5".  Both refuse a real beyond the target's range, "inf"
+// and "nan" (Rd::err); a real too small reads 0.
 #pragma once
 
 #include <cstdint>
@@ -96,10 +110,13 @@ struct In {
   In(double& v) : k(Dbl), p(&v) {}
   template <int N>
   In(brenloc::fstr<N>& v) : k(Text), p(v.c), n(N) {}
-  In(std::string& v) : k(Str), p(&v) {}  // free-form: one token; layout A: the field as it stands
-  static In ints(std::int32_t* q, int count) { In o(*q); o.k = Ints; o.n = count; return o; }
-  static In reals(float* q, int count) { In o(*q); o.k = Reals; o.n = count; return o; }
-  static In dbls(double* q, int count) { In o(*q); o.k = Dbls; o.n = count; return o; }
+  // Free-form: one token (or a quoted text).  Layout Aw: the w columns, blanks
+  // past the line's end included; layout A without a width: the rest of the line.
+  In(std::string& v) : k(Str), p(&v) {}
+  In(Kind kind, void* q, int count) : k(kind), p(q), n(count) {}
+  static In ints(std::int32_t* q, int count) { return In(Ints, q, count); }
+  static In reals(float* q, int count) { return In(Reals, q, count); }
+  static In dbls(double* q, int count) { return In(Dbls, q, count); }
 };
 
 using Targets = std::initializer_list<In>;

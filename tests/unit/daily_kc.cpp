@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cropreq/dailykc.h"
+#include "logutil_testfiles.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 
@@ -159,20 +160,9 @@ TEST_F(DailyKc, ModifiedHargreavesRule) {
 
 // ---------------------------------------------------------------- the .kpm file
 
-std::string kpm_path(const std::string& name) {
-  static std::string dir;
-  if (dir.empty()) {
-    char tmpl[] = "/tmp/brenloc_kpm_XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  return dir + "/" + name;
-}
-
 std::string write_kpm(const std::string& name, const std::string& text) {
-  std::string path = kpm_path(name);
-  FILE* f = std::fopen(path.c_str(), "w");
-  std::fputs(text.c_str(), f);
-  std::fclose(f);
+  std::string path = logutil_test::scratch(name);
+  logutil_test::spit(path, text);
   return path;
 }
 

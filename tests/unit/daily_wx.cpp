@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/dailywx.h"
+#include "logutil_testfiles.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 
@@ -23,28 +24,23 @@ struct Rec {
   std::vector<float> vals;  // days 1..n; fewer than 31 leave the rest of the line empty
 };
 
-std::string tmpdir() {
-  static std::string dir;
-  if (dir.empty()) {
-    char tmpl[] = "/tmp/brenloc_daily_XXXXXX";
-    dir = mkdtemp(tmpl);
-  }
-  return dir;
-}
-
 // A daily weather file: comment lines, the header "(6x,i4,11x,i4)" and
 // records "(i4,2x,i2,1x,a12,31F8.0)".
 std::string write_daily(const std::string& name, int y1, int y2, const std::vector<Rec>& recs) {
-  std::string path = tmpdir() + "/" + name;
-  FILE* f = std::fopen(path.c_str(), "w");
-  std::fprintf(f, "# daily series\n#\n");
-  std::fprintf(f, "      %4d           %4d  CYR\n", y1, y2);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "      %4d           %4d  CYR\n", y1, y2);
+  std::string text = std::string("# daily series\n#\n") + buf;
   for (const Rec& r : recs) {
-    std::fprintf(f, "%4d  %2d %-12s", r.yr, r.mon, r.id.c_str());
-    for (float v : r.vals) std::fprintf(f, "%8.1f", v);
-    std::fprintf(f, "\n");
+    std::snprintf(buf, sizeof buf, "%4d  %2d %-12s", r.yr, r.mon, r.id.c_str());
+    text += buf;
+    for (float v : r.vals) {
+      std::snprintf(buf, sizeof buf, "%8.1f", v);
+      text += buf;
+    }
+    text += "\n";
   }
-  std::fclose(f);
+  std::string path = logutil_test::scratch(name);
+  logutil_test::spit(path, text);
   return path;
 }
 
@@ -257,7 +253,7 @@ TEST_F(DailyWx, StationsOutsideTheEquations) {
 }
 
 TEST_F(DailyWx, MissingFileStopsWithStatus2) {
-  gg2i.solfile = tmpdir() + "/not_there";
+  gg2i.solfile = logutil_test::scratch("not_there");
   EXPECT_EXIT(
       {
         dup2(2, 1);

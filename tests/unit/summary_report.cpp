@@ -133,6 +133,36 @@ TEST(Summary, ClimateStationFractionsInTwoColumnGroupsAndCropInformation) {
   EXPECT_EQ(run_summary(), slurp(data("sum_fractions.txt")));
 }
 
+TEST(Summary, DailyRunNamesEachEffectivePrecipitationCode) {
+  struct Case {
+    int code;
+    std::string line;
+  };
+  const Case cases[] = {
+      {0, " Daily Precip Method    :    None" + std::string(88, ' ')},
+      {1, " Monthly Precip Method  :    SCS" + std::string(89, ' ')},
+      {2, " Monthly Precip Method  :    USBR" + std::string(88, ' ')},
+      {3, " Daily Precip Method    :    All daily total rainfall below 1.0 inch are effective." +
+              std::string(38, ' ') + "\n" + "                        :    Maximum effective rainfall = 1.0 inch" +
+              std::string(55, ' ')},
+      {4, " Daily Precip Method    :    Effective rainfall = factor x total rainfall" + std::string(48, ' ') +
+              "\n" + "                        :    Factor = 0.35" + std::string(79, ' ')},
+  };
+  for (const Case& c : cases) {
+    common();
+    g1a.flag1 = 5;
+    g5.rn_xco = c.code;
+    blck8.cn(1) = 0.35f;
+    tab15.sout = 0.0f;
+    g3.n_crps = 0;
+    std::string text = run_summary();
+    EXPECT_NE(text.find(" Penman-Monteith Method :    Enabled " + std::string(84, ' ') + "\n" + std::string(121, ' ') +
+                        "\n" + c.line + "\n" + std::string(121, ' ') + "\n"),
+              std::string::npos)
+        << "code " << c.code;
+  }
+}
+
 void bc_records(float sout) {
   common();
   g1a.flag1 = 1;
