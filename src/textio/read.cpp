@@ -169,7 +169,7 @@ std::string_view squeeze(std::string_view rec, std::size_t pos, int w, char* buf
   if (e > rec.size()) e = rec.size();
   for (std::size_t k = pos; k < e; ++k) {
     char c = rec[k];
-    if (c != ' ' && c != '\t') {
+    if (c != ' ') {  // a tab is not a blank here: it makes the field malformed
       if (n < cap) buf[n] = c;
       ++n;
     }

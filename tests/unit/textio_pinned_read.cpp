@@ -98,6 +98,12 @@ const ReadCase layout_cases[] = {
     {"(2(I2,1X))", "1 2 3 4", "i i", "           1           3"},
     {"(I2)", "1 2 3 4", "i i", "end"},
     {"(I2,F5.1)", "12", "i r", "          12   0.00000000    "},
+    {"(I5)", "\t12", "i", "err"},
+    {"(I5)", "1\t2", "i", "err"},
+    {"(F6.1)", "\t1.5", "r", "err"},
+    {"(A4)", "a\tb", "s4", " a\tb "},
+    {"*", "\t12\t13", "i i", "          12          13"},
+    {"*", "ab\tcd", "s5 s5", " ab   cd   "},
 };
 
 // Separators, null values, "/", repeat counts, quoted texts, integers
