@@ -13,9 +13,10 @@ namespace {
 
 constexpr std::size_t flush_at = 1 << 16;
 
+// Never destroyed: it is still needed by the exit handler.
 std::vector<OutFile*>& table() {
-  static std::vector<OutFile*> t;
-  return t;
+  static std::vector<OutFile*>* t = new std::vector<OutFile*>();
+  return *t;
 }
 
 OutFile* g_log = nullptr;
@@ -40,7 +41,18 @@ OutFile& errs() {
   return f;
 }
 
+// Writes out every open file (the system closes them as the process ends);
+// also run when the program ends by returning from main or by std::exit, so
+// that no buffered line is lost.  The files stay in the table.
+static void flush_all() {
+  screen().flush();
+  errs().flush();
+  for (OutFile* f : table()) f->flush();
+}
+
 OutFile* OutFile::open(const std::string& name, bool binary) {
+  static const bool registered = (std::atexit(flush_all), true);
+  (void)registered;
   std::FILE* fp = std::fopen(name.c_str(), binary ? "wb" : "w");
   if (!fp) return nullptr;
   OutFile* f = new OutFile();
@@ -95,10 +107,7 @@ void set_log(OutFile* f) { g_log = f; }
 OutFile* logfile() { return g_log; }
 
 void exit_program(int status) {
-  screen().flush();
-  errs().flush();
-  std::vector<OutFile*> t = table();
-  for (OutFile* f : t) f->close();
+  flush_all();
   std::fflush(nullptr);
   // Everything is written out: end without running exit handlers, so that a
   // stop deep inside a reader does not depend on the state of static objects.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "textio/textio.h"
@@ -144,10 +145,18 @@ void write_and_exit(const std::string& p) {
   tio::exit_program(5);
 }
 
+void write_and_return(const std::string& p) {
+  tio::OutFile* f = tio::OutFile::open(p);
+  f->line("pending too");
+  std::exit(0);  // as when main returns
+}
+
 TEST(TextioBasic, ExitFlushesOpenFiles) {
   std::string p = tmp_name() + "textio_exit.txt";
   EXPECT_EXIT(write_and_exit(p), ::testing::ExitedWithCode(5), "");
   EXPECT_EQ(slurp(p), "pending\n");
+  EXPECT_EXIT(write_and_return(p), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(slurp(p), "pending too\n");
 }
 
 // Output items of a run count one by one; a layout with items left starts
