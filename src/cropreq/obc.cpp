@@ -19,6 +19,7 @@ namespace brenloc {
 namespace {
 
 tio::OutFile* obc = nullptr;
+std::string heading;  // the three column-heading lines of a parcel table
 
 std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
 
@@ -51,6 +52,14 @@ void obc_open() {
   }
   rpt_header(*obc);
   const std::string q(tab3.quote.view());
+  // Column headings; the quote fields are part of the spacing.
+  heading = q + "Month" + q + "  " + q + "percent" + q + q + "temp" + q + q + "daylight" + q + "  " + q + "f" + q +
+            "    " + q + "kt" + q + "   " + q + "kc" + q + "     " + q + "k" + q + "     " + q + "ETp" + q + "    " +
+            q + "Re" + q + "   " + q + "IWR" + "\n";
+  heading += "  " + q + q + "     " + q + "month" + q + blanks(71) + "\n";
+  heading += "  " + q + q + "       " + q + q + "     " + q + "(F)" + q + "   " + q + "(%)" + q + "      " + q + q +
+             "      " + q + q + "     " + q + q + "       " + q + q + "   " + q + "(in)" + q + "   " + q + "(in)" + q +
+             " " + q + "(in)";
   obc->line(q + "Detailed Results of the Consumptive Use Calculation" + q + blanks(34));
   obc->line(q + "Blaney-Criddle Method" + q + blanks(64));
   obc->line(blanks(87));
@@ -68,19 +77,12 @@ void obc_parcel(int year, const ObcParcel& p, const ptab& cu, const ptab& re, co
   static const tio::Layout full_row("(A1,A3,A1,2X,'   100.0',9F8.2)");
   static const tio::Layout total("(A1,'Season Total',A1,14A1,35X,3F8.2)");
   tio::OutFile& f = *obc;
-  const std::string q(tab3.quote.view());
+  const std::string_view q = tab3.quote.view();
   const std::string mt = method_text(gg2m.ktsw(p.crop));
 
   tio::write(f, title, {q, tab3.cpname(p.crop), q, q, mt, q, q, year, q});
   f.line(tab3c.dline.view());
-  // Column headings; the quote fields are part of the spacing.
-  f.line(q + "Month" + q + "  " + q + "percent" + q + q + "temp" + q + q + "daylight" + q + "  " + q + "f" + q +
-         "    " + q + "kt" + q + "   " + q + "kc" + q + "     " + q + "k" + q + "     " + q + "ETp" + q + "    " +
-         q + "Re" + q + "   " + q + "IWR");
-  f.line("  " + q + q + "     " + q + "month" + q + blanks(71));
-  f.line("  " + q + q + "       " + q + q + "     " + q + "(F)" + q + "   " + q + "(%)" + q + "      " + q + q +
-         "      " + q + q + "     " + q + q + "       " + q + q + "   " + q + "(in)" + q + "   " + q + "(in)" + q +
-         " " + q + "(in)");
+  f.line(heading);
   f.line(tab3b.sline.view());
 
   if (p.nbegmo > -998) {

@@ -35,8 +35,8 @@ struct FirstYear {
   std::vector<fstr<12>> ids;
 };
 
-// Header, then the station ids of the data lines of the first year of data.
-// A file without a header leaves years 0 and no ids.
+// Header line: first and last year and year type.  A file without one
+// leaves years 0 and a blank type.
 void scan(tio::InFile& f, FirstYear& fy) {
   fy.ytype.blank();
   std::string line;
@@ -45,6 +45,8 @@ void scan(tio::InFile& f, FirstYear& fy) {
   tio::readsx(f, line, kHeader, {fy.yr1, fy.yr2, fy.ytype});
 }
 
+// Station ids of the data lines of the first year of data: the lines up to
+// the first one of another year.
 void scanids(tio::InFile& f, FirstYear& fy) {
   std::string line;
   int first = 0;
@@ -72,9 +74,8 @@ void countstop(const char* what, int count) {
   myexit(999);
 }
 
-void stationstop(const fstr<12>& id, const char* what) {
-  std::string msg = "Climate station " + id.str() + " in the " + what +
-                    " Station data file  (*." + (what[0] == 'T' ? "tmp" : "prc") +
+void stationstop(const fstr<12>& id, const char* what, const char* ext) {
+  std::string msg = "Climate station " + id.str() + " in the " + what + " Station data file  (*." + ext +
                     ")  is not included in the climate station file (*.cli).  There must be a one "
                     "to one correspondence between the two files. Exiting Brenloc.";
   say({msg});
@@ -106,7 +107,7 @@ void chktmp() {
   f->close();
   if (fy.count != g3.n_sta) countstop("temperature", fy.count);
   for (int s = 1; s <= g3.n_sta; ++s)
-    if (!listed(fy, gg2h.wsid(s))) stationstop(gg2h.wsid(s), "Temperature");
+    if (!listed(fy, gg2h.wsid(s))) stationstop(gg2h.wsid(s), "Temperature", "tmp");
   if (g5.nyr1 < g5a.gnyr1 || g5a.gnyr2 < g5.nyr2) {
     say({"STOP-Temperature data not available for requested simulation period."});
     myexit(999);
@@ -136,7 +137,7 @@ void chkprc() {
   }
   if (fy.count != g3.n_sta) countstop("precipitation", fy.count);
   for (int s = 1; s <= g3.n_sta; ++s)
-    if (!listed(fy, gg2h.wsid(s))) stationstop(gg2h.wsid(s), "Precipitation");
+    if (!listed(fy, gg2h.wsid(s))) stationstop(gg2h.wsid(s), "Precipitation", "prc");
 }
 
 }  // namespace brenloc

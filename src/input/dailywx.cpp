@@ -70,9 +70,10 @@ struct Dfile {
 }
 
 // The alfalfa reference needs positive logarithms of the aerodynamic
-// resistance and a positive clear-sky radiation on every day of the year;
-// the tall reference a positive logarithm of its wind height factor, a
-// sunset hour angle on every day and a positive clear-sky radiation.
+// resistance, a positive air pressure and a positive clear-sky radiation on
+// every day of the year; the tall reference a positive logarithm of its wind
+// height factor, a positive air pressure, a sunset hour angle on every day
+// and a positive clear-sky radiation.
 void check_stations() {
   const int meth = g1a.flag1;
   if (meth != 3 && meth != 5) return;
@@ -82,12 +83,14 @@ void check_stations() {
     if (meth == 3) {
       if (!((zm - 0.335f) / 0.0615f > 1.0f) || !((zh - 0.335f) / 0.00615f > 1.0f))
         stop_station(is, "instrument heights");
+      if (!(101.3f - 0.01055f * elev > 0.0f)) stop_station(is, "an elevation");
       float aprm, bprm;
       pmcoef(lat, elev, aprm, bprm);
       for (int doy = 1; doy <= 366; ++doy)
         if (!(pmrso(aprm, bprm, doy) > 0.0f)) stop_station(is, "a latitude and elevation");
     } else {
       if (!(67.8f * zm - 5.42f > 1.0f)) stop_station(is, "a wind instrument height");
+      if (!((293.0f - 0.0065f * elev) / 293.0f > 0.0f)) stop_station(is, "an elevation");
       for (int doy = 1; doy <= 366; ++doy) {
         float dr, sd, latr, cws;
         tallsun(lat, doy, dr, sd, latr, cws);

@@ -221,21 +221,24 @@ TEST_F(DailyWx, StationsOutsideTheEquations) {
   struct Row {
     const char* what;
     int meth;
-    float lat, zh, zm;
+    float lat, elev, zh, zm;
     const char* msg;  // nullptr: accepted
   } rows[] = {
-      {"alfalfa wind height", 3, 40.0f, 1.5f, 0.39f, "station B has instrument heights"},
-      {"alfalfa temperature height", 3, 40.0f, 0.34f, 2.0f, "station B has instrument heights"},
-      {"tall wind height", 5, 40.0f, 1.5f, 0.09f, "station B has a wind instrument height"},
-      {"tall polar latitude", 5, 70.0f, 1.5f, 2.0f, "station B has a latitude"},
-      {"alfalfa polar latitude", 3, 89.0f, 1.5f, 2.0f, "station B has a latitude and elevation"},
-      {"Hargreaves takes any", 4, 89.0f, 0.1f, 0.1f, nullptr},
-      {"ordinary station", 5, 45.0f, 1.5f, 2.0f, nullptr},
+      {"alfalfa wind height", 3, 40.0f, 1500.0f, 1.5f, 0.39f, "station B has instrument heights"},
+      {"alfalfa temperature height", 3, 40.0f, 1500.0f, 0.34f, 2.0f, "station B has instrument heights"},
+      {"tall wind height", 5, 40.0f, 1500.0f, 1.5f, 0.09f, "station B has a wind instrument height"},
+      {"tall polar latitude", 5, 70.0f, 1500.0f, 1.5f, 2.0f, "station B has a latitude"},
+      {"alfalfa polar latitude", 3, 89.0f, 1500.0f, 1.5f, 2.0f, "station B has a latitude and elevation"},
+      {"alfalfa above the atmosphere", 3, 40.0f, 9700.0f, 1.5f, 2.0f, "station B has an elevation"},
+      {"tall above the atmosphere", 5, 40.0f, 46000.0f, 1.5f, 2.0f, "station B has an elevation"},
+      {"Hargreaves takes any", 4, 89.0f, 46000.0f, 0.1f, 0.1f, nullptr},
+      {"ordinary station", 5, 45.0f, 1500.0f, 1.5f, 2.0f, nullptr},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     g1a.flag1 = r.meth;
     g2.wlat(2) = r.lat;
+    g2.welev(2) = r.elev;
     blck11.zh(2) = r.zh;
     blck11.zm(2) = r.zm;
     if (r.msg) {

@@ -81,13 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputClimChk, TemperatureYearTypeMessageOfTheLog) {
   setup();
   gg2e.tmpfile = data("tmp_wyr.tmp");
+  const std::string path = scratch("wyr.log");
   EXPECT_EXIT(
       {
-        LogCapture log("wyr.log");
+        LogCapture log(path);
         chktmp();
       },
       testing::ExitedWithCode(1), "");
-  std::ifstream in(testing::TempDir() + "wyr.log");
+  std::ifstream in(path);
   std::string first;
   std::getline(in, first);
   EXPECT_EQ(first, std::string(" Reading Monthly Temperature File: ") + data("tmp_wyr.tmp") +

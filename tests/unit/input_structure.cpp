@@ -136,7 +136,7 @@ void writestations(const std::string& path, int n) {
 }
 
 TEST(InputStructure, TooManyStationsStopWithError65) {
-  const std::string p300 = testing::TempDir() + "st300.cli", p301 = testing::TempDir() + "st301.cli";
+  const std::string p300 = scratch("st300.cli"), p301 = scratch("st301.cli");
   writestations(p300, 300);
   writestations(p301, 301);
   fresh();
@@ -146,7 +146,7 @@ TEST(InputStructure, TooManyStationsStopWithError65) {
   fresh();
   gg2j.clifile = p301;
   INPUT_EXPECT_STOP(rdcli(), 1, "Error +65  ->  The number of weather stations exceeds");
-  const std::string p71 = testing::TempDir() + "st71.cli";
+  const std::string p71 = scratch("st71.cli");
   writestations(p71, 71);
   fresh();
   g1a.flag1 = 5;
@@ -155,9 +155,9 @@ TEST(InputStructure, TooManyStationsStopWithError65) {
 }
 
 TEST(InputStructure, TooManyStructuresStopWithError62) {
-  const std::string cli = testing::TempDir() + "one.cli";
+  const std::string cli = scratch("one.cli");
   writestations(cli, 1);
-  const std::string str = testing::TempDir() + "many.str";
+  const std::string str = scratch("many.str");
   std::FILE* f = std::fopen(str.c_str(), "w");
   for (int i = 1; i <= 1200; ++i) {
     std::fprintf(f, "%07d      40.00   5000.0  %-20s%-8s  %-24s   1    0.15\n", i, "C", "H", "N");

@@ -21,6 +21,12 @@ namespace inputtest {
 
 inline std::string data(const std::string& f) { return std::string(TEST_DATA_DIR) + "/unit/input/" + f; }
 
+// A scratch file of this test process (the release and checked unit tests
+// run at the same time).
+inline std::string scratch(const std::string& name) {
+  return testing::TempDir() + "input_" + std::to_string(getpid()) + "_" + name;
+}
+
 // Start-up state of a run, as the driver leaves it before the input stages.
 inline void fresh() {
   using namespace brenloc;
@@ -57,7 +63,8 @@ inline std::vector<std::string> wsubjects(int kind) {
 struct LogCapture {
   std::string path;
   tio::OutFile* f = nullptr;
-  explicit LogCapture(const std::string& name) : path(testing::TempDir() + name) {
+  // name: a scratch-file name, or a full path (one chosen before a death test).
+  explicit LogCapture(const std::string& name) : path(name[0] == '/' ? name : scratch(name)) {
     f = tio::OutFile::open(path);
     tio::set_log(f);
   }
