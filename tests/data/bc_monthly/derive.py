@@ -287,25 +287,31 @@ def gtemp():
                     out += '%5d%8.2f%8.2f\n' % (1, 0.0, 0.0)
     return out
 
-# Structure scenario (this folder).
-TITLES = ('Blaney-Criddle demo scenario', 'Two structures in two districts, years 2000-2001',
-          'Alfalfa (original BC) and grass pasture (TR-21 with elevation adjustment)')
-ICLIM, DISTRICTS = 1, True
-results()
-open('expected/demo.obc', 'w').write(obc())
-open('expected/demo.BD1', 'wb').write(bd1())
-open('expected/season.csv', 'w').write(season())
-open('expected/gtemp', 'w').write(gtemp())
+def main():
+    global TITLES, ICLIM, DISTRICTS
+    # Structure scenario (this folder).
+    TITLES = ('Blaney-Criddle demo scenario', 'Two structures in two districts, years 2000-2001',
+              'Alfalfa (original BC) and grass pasture (TR-21 with elevation adjustment)')
+    ICLIM, DISTRICTS = 1, True
+    results()
+    open('expected/demo.obc', 'w').write(obc())
+    open('expected/demo.BD1', 'wb').write(bd1())
+    open('expected/season.csv', 'w').write(season())
+    open('expected/gtemp', 'w').write(gtemp())
 
-# Climate-station scenario: every crop on 100 acres (100 x fraction 1.0).
-TITLES = ('Blaney-Criddle demo scenario', 'Climate-station analysis, years 2000-2001',
-          'Alfalfa (original BC) and grass pasture (TR-21 with elevation adjustment)')
-ICLIM, DISTRICTS = 0, False
-for s in STRUCTS:
-    s['area'] = f(100.0)
-results()
-twin = '../bc_climsta/expected/'
-os.makedirs(twin, exist_ok=True)
-open(twin + 'demo.obc', 'w').write(obc())
-open(twin + 'demo.BD1', 'wb').write(bd1())
-open(twin + 'season.csv', 'w').write(season())
+    # Climate-station scenario: every crop on 100 acres (100 x fraction 1.0).
+    TITLES = ('Blaney-Criddle demo scenario', 'Climate-station analysis, years 2000-2001',
+              'Alfalfa (original BC) and grass pasture (TR-21 with elevation adjustment)')
+    ICLIM, DISTRICTS = 0, False
+    for s in STRUCTS:
+        s['area'] = f(100.0)
+    results()
+    twin = '../bc_climsta/expected/'
+    os.makedirs(twin, exist_ok=True)
+    open(twin + 'demo.obc', 'w').write(obc())
+    open(twin + 'demo.BD1', 'wb').write(bd1())
+    open(twin + 'season.csv', 'w').write(season())
+
+
+if __name__ == '__main__':
+    main()
