@@ -13,7 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'bc_monthly'))
-from derive import f, add, sub, mul, div, MISS, MONTH, MIDDLE, AMN, T, PCL, julian, clndr, kt_of, F  # noqa: E402
+from derive import (f, add, sub, mul, div, MISS, MONTH, MIDDLE, T, PCL, julian, clndr, kt_of,  # noqa: E402
+                    report_head, structure_head, parcel_table, report_text, METHOD)
 import struct  # noqa: E402
 
 KP = [f(v) for v in (0.30, 0.32, 0.35, 0.40, 0.46, 0.53, 0.60, 0.68, 0.76, 0.84, 0.92, 1.00, 1.05, 1.08, 1.10,
@@ -101,8 +102,8 @@ def corn():
         for m in range(1, 13):
             t = add(t, a[m])
         a[13] = t
-    return dict(crop=None, bm=bm, bd=bd, em=em, ed=ed, npart=npart, temps=temps, days=days, tempf=tempf,
-                dayf=dayf, xf=xf, xkt=xkt, xkc=xkc, cu=cu, re=re, ir=ir)
+    return dict(bm=bm, bd=bd, em=em, ed=ed, npart=npart, temps=temps, days=days, tempf=tempf,
+                dayf=dayf, xf=xf, xkt=xkt, xkc=xkc, cu=cu, re=re, ir=ir, edec=f(1.0))
 
 def grass():
     # No season: cu missing every month; the USBR rule still gives
@@ -151,49 +152,14 @@ for s in STRUCTS:
     structure_results(s)
 
 def obc():
-    q = ' '
-    L = ['Brenloc Version 14.0.1            10/04/21    ', 'Scenario name: ' + 'demo'.ljust(200),
-         'Model execution time: 01-02-2026  03:04:05']
-    for t in ('Blaney-Criddle annual crops', 'Corn by percent of season, grass without a season',
-              'Two subirrigated crop names'):
-        L.append(t.ljust(120))
-    L += ['', q + 'Detailed Results of the Consumptive Use Calculation' + q + ' ' * 34,
-          q + 'Blaney-Criddle Method' + q + ' ' * 64, ' ' * 87]
-    method = {'CORN_GRAIN': 'TR21 Modified Blaney-Criddle', 'CORN_SILAGE': 'TR21 Modified Blaney-Criddle',
-              'GRASS_PASTURE': 'Original Blaney-Criddle'}
-    heads = [' Month    percent  temp  daylight    f      kt     kc       k       ETp      Re     IWR',
-             '          month ' + ' ' * 71,
-             ' ' * 19 + '(F)' + ' ' * 5 + '(%)' + ' ' * 37 + '(in)' + ' ' * 5 + '(in)' + ' ' * 3 + '(in)']
+    L = report_head(('Blaney-Criddle annual crops', 'Corn by percent of season, grass without a season',
+                     'Two subirrigated crop names'))
+    variant = {'CORN_GRAIN': 0, 'CORN_SILAGE': 0, 'GRASS_PASTURE': 1}
     for s in STRUCTS:
-        L.append(q + s['id'].ljust(12) + s['name'].ljust(24) + '    ' + q + ' ' * 45)
-        L.append(' ' * 87)
-        for crop, a, p, _, _ in s['parcels']:
-            L.append(q + crop.ljust(30) + q + q + 'METHOD=' + method[crop].ljust(35) + q + q + 'Year=2000' + q)
-            L += ['=' * 87] + heads + ['-' * 87]
-            if p['bm'] > -998:
-                for m in range(p['bm'], p['em'] + 1):
-                    kc = mul(p['xkc'][m], f(1.0))
-                    k = mul(p['xkt'][m], kc)
-                    tail = ''.join(F(8, 2, v) for v in (p['xf'][m], p['xkt'][m], kc, k, p['cu'][m], p['re'][m],
-                                                        p['ir'][m]))
-                    if m == p['bm']:
-                        pct = div(mul(f(p['npart']), f(100.0)), f(MONTH[m - 1]))
-                        L.append(q + AMN[m - 1] + '%2d' % p['bd'] + q + F(8, 1, pct) + F(8, 2, p['temps']) +
-                                 F(8, 2, p['days']) + tail)
-                    elif m == p['em']:
-                        pct = div(mul(f(p['ed']), f(100.0)), f(MONTH[m - 1]))
-                        L.append(q + AMN[m - 1] + '%2d' % p['ed'] + q + F(8, 1, pct) + F(8, 2, p['tempf']) +
-                                 F(8, 2, p['dayf']) + tail)
-                    else:
-                        L.append(q + AMN[m - 1] + q + '  ' + '   100.0' + F(8, 2, T[m - 1]) + F(8, 2, PCL[m - 1]) +
-                                 tail)
-            L.append('-' * 87)
-            L.append(q + 'Season Total' + q + q * 14 + ' ' * 35 + F(8, 2, p['cu'][13]) + F(8, 2, p['re'][13]) +
-                     F(8, 2, p['ir'][13]))
-            L.append(' ' * 87)
-    for i, l in enumerate(L):
-        assert i < 7 or len(l) == 87, (i, len(l), l)
-    return ''.join(l + '\n' for l in L)
+        L += structure_head(s['id'], s['name'])
+        for crop, _, p, _, _ in s['parcels']:
+            L += parcel_table(crop, METHOD[variant[crop]], 2000, p)
+    return report_text(L)
 
 def bd1():
     i4 = lambda v: struct.pack('<i', v)
