@@ -99,9 +99,9 @@ Num parse_real(std::string_view t, int implied, T& v, bool need_digits = false) 
   char dig[128];
   int nd = 0;
   long long ex = 0;       // decimal exponent to apply to the digits
+  long long xe = 0;       // the written exponent
   bool point = false;
   bool any = false;       // a digit of the mantissa was seen
-  int lead = 0;           // digits before the point (for the range estimate)
   for (; i < n; ++i) {
     char c = t[i];
     if (c >= '0' && c <= '9') {
@@ -116,7 +116,6 @@ Num parse_real(std::string_view t, int implied, T& v, bool need_digits = false) 
       } else if (!point) {
         ++ex;  // digits beyond the kept ones only scale the value
       }
-      if (!point) ++lead;
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -137,10 +136,17 @@ Num parse_real(std::string_view t, int implied, T& v, bool need_digits = false) 
       if (d < '0' || d > '9') return num_bad;
       if (e < 100000000) e = e * 10 + (d - '0');
     }
-    ex += eneg ? -e : e;
+    xe = eneg ? -e : e;
+    ex += xe;
   }
   if (!any && need_digits) return num_bad;
-  if (!point) ex -= implied;
+  if (!point) {
+    ex -= implied;
+    xe -= implied;
+  }
+  // A layout field refuses an exponent (after the implied decimals) of
+  // 10000 or more in size, as the runtime of reference does.
+  if (!need_digits && (xe >= 10000 || xe <= -10000)) return num_bad;
   if (nd == 0) { v = neg ? -T(0) : T(0); return num_ok; }
   // Magnitude estimate: value is about 10^(nd + ex - 1).
   long long mag = nd + ex - 1;

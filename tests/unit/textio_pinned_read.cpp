@@ -104,6 +104,11 @@ const ReadCase layout_cases[] = {
     {"(A4)", "a\tb", "s4", " a\tb "},
     {"*", "\t12\t13", "i i", "          12          13"},
     {"*", "ab\tcd", "s5 s5", " ab   cd   "},
+    {"(F8.2)", "e10001", "r", "   0.00000000    "},
+    {"(F8.2)", "e10002", "r", "err"},
+    {"(F8.0)", "e-10000", "r", "err"},
+    {"(F8.3)", "e10000", "r", "   0.00000000    "},
+    {"*", "0e10002", "r", "   0.00000000    "},
 };
 
 // Separators, null values, "/", repeat counts, quoted texts, integers
