@@ -130,6 +130,23 @@ TEST_F(Protopc, TwoParcelsAddAreaTimesDepthAndTheirSoilCapacity) {
   EXPECT_EQ(g10a.rz(1), 4.0f);
 }
 
+TEST_F(Protopc, PenmanMonteithMethodsBuildTheParcelsCoefficientCurve) {
+  g1a.flag1 = 5;
+  tab3.cpname(1) = "GRASS_PASTURE";
+  for (int j = 1; j <= 11; ++j) {
+    add9.kcday(1, j) = 10 * (j - 1);
+    add11.kcb(1, j) = 0.8f;
+  }
+  for (int d = 1; d <= 366; ++d) blck9.xkcb(d) = 5.0f;  // left by an earlier parcel
+  g5.rn_xco = 0;
+  ASSERT_TRUE(protopc(1, 1, 1));
+  report();
+  EXPECT_FLOAT_EQ(blck9.xkcb(125), 0.8f);
+  EXPECT_FLOAT_EQ(blck11.et(125), 0.2f);
+  EXPECT_FLOAT_EQ(gg1c.rqt(1, 1, 5), 2.0f);  // 10 days, no effective precipitation
+  EXPECT_EQ(gg1c.effp2(1, 1, 5), 0.0f);
+}
+
 TEST_F(Protopc, MissingReferenceEtAtAWeightedStationMarksTheYear) {
   add8.etr(1, 125) = -999.0f;
   EXPECT_FALSE(protopc(2, 1, 1));
