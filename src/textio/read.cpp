@@ -312,6 +312,16 @@ inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 inline bool is_comma(char c) { return c == ',' || c == ';'; }
 inline bool ends_token(char c) { return is_blank(c) || is_comma(c) || c == '/'; }
 
+// Kinds of targets for repeated values: integer, 32-bit real, 64-bit real, text.
+inline int target_kind(In::Kind k) {
+  switch (k) {
+    case In::Int: case In::Ints: return 0;
+    case In::Real: case In::Reals: return 1;
+    case In::Dbl: case In::Dbls: return 2;
+    default: return 3;
+  }
+}
+
 Rd read_free(Src& src, TargetSpan t) {
   InCursor c(t.data(), t.data() + t.size());
   std::string_view rec;
@@ -321,6 +331,7 @@ Rd read_free(Src& src, TargetSpan t) {
   int repeat = 0;            // values left of an r*v repeat
   std::string_view rv;       // the repeated value (empty: null values)
   bool rv_quoted = false;
+  int rv_kind = 0;           // kind of target that took the repeated value first
   std::string qbuf;          // a quoted text with its doubled quotes undone
   while (!c.empty()) {
     std::string_view tok;
@@ -331,6 +342,8 @@ Rd read_free(Src& src, TargetSpan t) {
       quoted = rv_quoted;
       null = tok.empty() && !quoted;
       --repeat;
+      // A repeated value serves targets of one kind only.
+      if (!null && target_kind(c.it->k) != rv_kind) return fail(src, c, "repeated value of another kind");
     } else {
       // Find the next value.
       while (true) {
@@ -371,6 +384,8 @@ Rd read_free(Src& src, TargetSpan t) {
             }
             qbuf += rec[p++];
           }
+          // A closing quote must be followed by a separator.
+          if (p < rec.size() && !ends_token(rec[p])) return fail(src, c, "bad text");
           tok = qbuf;
           quoted = true;
         } else {
@@ -384,6 +399,7 @@ Rd read_free(Src& src, TargetSpan t) {
           repeat = r - 1;
           rv = tok;
           rv_quoted = quoted;
+          rv_kind = target_kind(c.it->k);
         }
       } else {
         after_value = false;
