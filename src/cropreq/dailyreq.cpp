@@ -99,9 +99,15 @@ bool protopc(int i, int p, int y) {
   g10a.rz(k) = g11a.frz(k);
   g14.scapatot(i, y) += g11a.frz(k) * 12.0f * g14.awcr(i) * a / 12.0f;
 
-  bool miss = blck1.jstr < -998 || blck1.jstp < -998;
-  // Season days outside the year's table count as no days.
-  const int d1 = std::max(blck1.jstr, 1), d2 = std::min(blck1.jstp, 366);
+  const bool miss0 = blck1.jstr < -998 || blck1.jstp < -998;
+  // A season start on day 0 (the last day of the previous year) starts on
+  // 1 January; days outside the year's table are no days.
+  if (!miss0) {
+    blck1.jstr = std::max(blck1.jstr, 1);
+    blck1.jstp = std::min(blck1.jstp, 366);
+  }
+  const int d1 = blck1.jstr, d2 = blck1.jstp;
+  bool miss = miss0;
   for (int d = d1; !miss && d <= d2; ++d)
     for (int s = 1; s <= g3.n_sta; ++s)
       if ((g4.wws(i, s) != 0.0f || g4.wrs(i, s) != 0.0f) && add8.etr(s, d) < -998.0f) {
@@ -131,9 +137,9 @@ bool protopc(int i, int p, int y) {
 
   const int rx = g5.rn_xco;
   int bm = 0, bd = 0, em = 0, ed = 0;
-  if (rx == 1 || rx == 2) {
-    clndr(blck1.jstr, bm, bd);
-    clndr(blck1.jstp, em, ed);
+  if ((rx == 1 || rx == 2) && d1 <= d2) {
+    clndr(d1, bm, bd);
+    clndr(d2, em, ed);
   }
 
   for (int d = d1; d <= d2; ++d) {
@@ -178,6 +184,31 @@ bool protopc(int i, int p, int y) {
   return true;
 }
 
+// Structure i in year index y: its weather, its parcels' seasons, the
+// off-season credit from its own previous year, its parcels day by day and
+// the monthly volumes in acre-feet.
+void protost(int i, int y) {
+  protosy(i, y);
+  frost(i, y);
+  // Off-season credit from this structure's own previous year.
+  if (y > 1) {
+    for (int d = 1; d <= 366; ++d) g4.train(y - 1, d) = prevtrain(i, d);
+    for (int p = 1; p <= gc::P; ++p) tab6a.jend(p, y - 1) = prevjend(i, p);
+  }
+  wbuild(1, i, y);
+  for (int d = 1; d <= 366; ++d) prevtrain(i, d) = g4.train(y, d);
+  for (int p = 1; p <= gc::P; ++p) prevjend(i, p) = tab6a.jend(p, y);
+
+  for (int p = 1; p <= tab10a.nparce(i, y); ++p)
+    if (!protopc(i, p, y)) return;
+  for (int m = 1; m <= 12; ++m) {
+    g12.reqt(i, y, m) = g12.reqt(i, y, m) / 12.0f;
+    g12.deplet(i, y, m) = g12.reqt(i, y, m);
+    g12.effppt(i, y, m) = g12.effppt(i, y, m) / 12.0f;
+    g12.ettot(i, y, m) = g12.reqt(i, y, m) + g12.effppt(i, y, m);
+  }
+}
+
 void proto() {
   fopen_report();
 
@@ -215,27 +246,7 @@ void proto() {
     gg1a.month(2) = yr % 4 == 0 ? 29 : 28;
     et4.iy_pm = y;
     etref();
-    for (int i = 1; i <= tab10.nbasin; ++i) {
-      protosy(i, y);
-      frost(i, y);
-      // Off-season credit from this structure's own previous year.
-      if (y > 1) {
-        for (int d = 1; d <= 366; ++d) g4.train(y - 1, d) = prevtrain(i, d);
-        for (int p = 1; p <= gc::P; ++p) tab6a.jend(p, y - 1) = prevjend(i, p);
-      }
-      wbuild(1, i, y);
-      for (int d = 1; d <= 366; ++d) prevtrain(i, d) = g4.train(y, d);
-      for (int p = 1; p <= gc::P; ++p) prevjend(i, p) = tab6a.jend(p, y);
-      bool ok = true;
-      for (int p = 1; p <= tab10a.nparce(i, y) && ok; ++p) ok = protopc(i, p, y);
-      if (!ok) continue;
-      for (int m = 1; m <= 12; ++m) {
-        g12.reqt(i, y, m) = g12.reqt(i, y, m) / 12.0f;
-        g12.deplet(i, y, m) = g12.reqt(i, y, m);
-        g12.effppt(i, y, m) = g12.effppt(i, y, m) / 12.0f;
-        g12.ettot(i, y, m) = g12.reqt(i, y, m) + g12.effppt(i, y, m);
-      }
-    }
+    for (int i = 1; i <= tab10.nbasin; ++i) protost(i, y);
   }
 
   if (bdb.lbd1out) bd1_requirement(bd1_daily_fields);

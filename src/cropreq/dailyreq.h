@@ -10,6 +10,9 @@ namespace brenloc {
 void proto();
 
 // Pieces of the run, for one structure i and year index y:
+// the whole structure-year (weather, seasons, off-season credit, parcels,
+// acre-feet);
+void protost(int i, int y);
 // the structure's weighted weather (tmean, train, rntot);
 void protosy(int i, int y);
 // parcel p day by day into the structure's acre-inch sums; false when the

@@ -19,6 +19,7 @@
 #include "cropreq/blaney.h"
 #include "input/fillmiss.h"
 #include "input/input.h"
+#include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "util/util.h"
@@ -473,7 +474,15 @@ void sumload(const std::string& fname, int which) {
 }
 
 void summary() {
-  if (!sumfile) sumfile = tio::OutFile::open(scenario_file(".sum"));
+  if (!sumfile) {
+    const std::string name = scenario_file(".sum");
+    sumfile = tio::OutFile::open(name);
+    if (!sumfile) {
+      // A report that cannot be created is not silently skipped.
+      say({"Input summary file cannot be created: ", name});
+      tio::exit_program(1);
+    }
+  }
   tio::OutFile& f = *sumfile;
 
   header(f);

@@ -19,6 +19,22 @@ inline void fill(char* out, int n, char c) {
 
 inline void stars(char* out, int w) { fill(out, w, '*'); }
 
+// Blanks exactly w characters with a few overlapping word stores (a field is
+// short; a library call would cost more than the store).
+inline void blank(char* out, int w) {
+  const std::uint64_t b8 = 0x2020202020202020ULL;
+  const std::uint32_t b4 = 0x20202020U;
+  if (w >= 8) {
+    for (int k = 0; k + 8 <= w; k += 8) std::memcpy(out + k, &b8, 8);
+    std::memcpy(out + w - 8, &b8, 8);
+  } else if (w >= 4) {
+    std::memcpy(out, &b4, 4);
+    std::memcpy(out + w - 4, &b4, 4);
+  } else {
+    for (int k = 0; k < w; ++k) out[k] = ' ';
+  }
+}
+
 constexpr unsigned long long p10u[20] = {
     1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
     100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
@@ -27,9 +43,9 @@ constexpr unsigned long long p10u[20] = {
 
 // Number of decimal digits of v (at least 1).
 inline int ndigits(unsigned long long v) {
-  int n = 1;
-  while (n < 20 && v >= p10u[n]) ++n;
-  return n;
+  int t = ((64 - __builtin_clzll(v | 1)) * 1233) >> 12;  // about log10(2^bits)
+  int n = t - (v < p10u[t]) + 1;
+  return n > 0 ? n : 1;
 }
 
 constexpr char two_digits[] =
@@ -81,7 +97,7 @@ void put_int(char* out, int w, int m, long long v) {
   if (m > n) n = m;
   int len = n + (neg ? 1 : 0);
   if (len > w) { stars(out, w); return; }
-  fill(out, w - len, ' ');
+  blank(out, w - len);
   if (neg) out[w - len] = '-';
   digits_back(out + w, a, n);
 }
@@ -102,7 +118,7 @@ inline void place_scaled(char* out, int w, int d, unsigned long long q, bool neg
     --len;
   }
   if (len > w) { stars(out, w); return; }
-  fill(out, w - len, ' ');
+  blank(out, w - len);
   if (neg) out[w - len] = '-';
   char* end = out + w;
   unsigned long long ip = digits_back(end, q, d);
@@ -110,6 +126,9 @@ inline void place_scaled(char* out, int w, int d, unsigned long long q, bool neg
   end[-1] = '.';
   if (!drop) digits_back(end - 1, ip, ilen);
 }
+
+constexpr double p10d[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                           1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
 
 // Exact rounding of a 32-bit real times 10^d (ties to even) with integer
 // arithmetic: the value is m * 2^e exactly.  False when out of its range.
@@ -145,6 +164,17 @@ inline bool scaled_float(float av, int d, unsigned long long& q) {
 
 }  // namespace
 
+void put_fixed_f(char* out, int w, int d, float v) {
+  float av = std::fabs(v);
+  unsigned long long q;
+  // The common case: a finite value that fits, with few decimals.
+  if (w > 0 && w <= 20 && av < 1e9f && double(av) < p10d[w] && scaled_float(av, d, q)) {
+    place_scaled(out, w, d, q, std::signbit(v));
+    return;
+  }
+  put_fixed(out, w, d, v, true);
+}
+
 void put_fixed(char* out, int w, int d, double v, bool is_float) {
   if (w <= 0) return;
   if (!std::isfinite(v)) { put_special(out, w, v); return; }
@@ -153,9 +183,7 @@ void put_fixed(char* out, int w, int d, double v, bool is_float) {
   // Integer digits alone would exceed the field.
   if (w < 320 && av >= 1e300) { stars(out, w); return; }
   if (w < 300) {
-    static const double p10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
-                                 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
-    if (w <= 20 && av >= p10[w]) { stars(out, w); return; }
+    if (w <= 20 && av >= p10d[w]) { stars(out, w); return; }
   }
   if (d > 200) { stars(out, w); return; }
   unsigned long long q;

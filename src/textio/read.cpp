@@ -99,9 +99,9 @@ Num parse_real(std::string_view t, int implied, T& v, bool need_digits = false) 
   char dig[128];
   int nd = 0;
   long long ex = 0;       // decimal exponent to apply to the digits
+  long long xe = 0;       // the written exponent
   bool point = false;
   bool any = false;       // a digit of the mantissa was seen
-  int lead = 0;           // digits before the point (for the range estimate)
   for (; i < n; ++i) {
     char c = t[i];
     if (c >= '0' && c <= '9') {
@@ -116,7 +116,6 @@ Num parse_real(std::string_view t, int implied, T& v, bool need_digits = false) 
       } else if (!point) {
         ++ex;  // digits beyond the kept ones only scale the value
       }
-      if (!point) ++lead;
     } else if (c == '.' && !point) {
       point = true;
     } else {
@@ -137,10 +136,17 @@ Num parse_real(std::string_view t, int implied, T& v, bool need_digits = false) 
       if (d < '0' || d > '9') return num_bad;
       if (e < 100000000) e = e * 10 + (d - '0');
     }
-    ex += eneg ? -e : e;
+    xe = eneg ? -e : e;
+    ex += xe;
   }
   if (!any && need_digits) return num_bad;
-  if (!point) ex -= implied;
+  if (!point) {
+    ex -= implied;
+    xe -= implied;
+  }
+  // A layout field refuses an exponent (after the implied decimals) of
+  // 10000 or more in size, as the runtime of reference does.
+  if (!need_digits && (xe >= 10000 || xe <= -10000)) return num_bad;
   if (nd == 0) { v = neg ? -T(0) : T(0); return num_ok; }
   // Magnitude estimate: value is about 10^(nd + ex - 1).
   long long mag = nd + ex - 1;
@@ -306,6 +312,16 @@ inline bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 inline bool is_comma(char c) { return c == ',' || c == ';'; }
 inline bool ends_token(char c) { return is_blank(c) || is_comma(c) || c == '/'; }
 
+// Kinds of targets for repeated values: integer, 32-bit real, 64-bit real, text.
+inline int target_kind(In::Kind k) {
+  switch (k) {
+    case In::Int: case In::Ints: return 0;
+    case In::Real: case In::Reals: return 1;
+    case In::Dbl: case In::Dbls: return 2;
+    default: return 3;
+  }
+}
+
 Rd read_free(Src& src, TargetSpan t) {
   InCursor c(t.data(), t.data() + t.size());
   std::string_view rec;
@@ -315,6 +331,7 @@ Rd read_free(Src& src, TargetSpan t) {
   int repeat = 0;            // values left of an r*v repeat
   std::string_view rv;       // the repeated value (empty: null values)
   bool rv_quoted = false;
+  int rv_kind = 0;           // kind of target that took the repeated value first
   std::string qbuf;          // a quoted text with its doubled quotes undone
   while (!c.empty()) {
     std::string_view tok;
@@ -325,6 +342,8 @@ Rd read_free(Src& src, TargetSpan t) {
       quoted = rv_quoted;
       null = tok.empty() && !quoted;
       --repeat;
+      // A repeated value serves targets of one kind only.
+      if (!null && target_kind(c.it->k) != rv_kind) return fail(src, c, "repeated value of another kind");
     } else {
       // Find the next value.
       while (true) {
@@ -365,6 +384,8 @@ Rd read_free(Src& src, TargetSpan t) {
             }
             qbuf += rec[p++];
           }
+          // A closing quote must be followed by a separator.
+          if (p < rec.size() && !ends_token(rec[p])) return fail(src, c, "bad text");
           tok = qbuf;
           quoted = true;
         } else {
@@ -378,6 +399,7 @@ Rd read_free(Src& src, TargetSpan t) {
           repeat = r - 1;
           rv = tok;
           rv_quoted = quoted;
+          rv_kind = target_kind(c.it->k);
         }
       } else {
         after_value = false;

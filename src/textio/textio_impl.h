@@ -24,6 +24,7 @@ struct Step {
 // Number editing into a field of width w at out (w characters are written).
 void put_int(char* out, int w, int m, long long v);
 void put_fixed(char* out, int w, int d, double v, bool is_float);
+void put_fixed_f(char* out, int w, int d, float v);  // the same for a 32-bit real
 // Free-form forms: appended to s with their separating blank.
 void put_list_int(std::string& s, std::int32_t v);
 void put_list_real(std::string& s, float v);

@@ -116,8 +116,8 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
         const Out& o = *c.it;
         char* q = r.at(pos, std::size_t(p->w));
         switch (o.k) {
-          case Out::Real: put_fixed(q, p->w, p->d, o.f, true); break;
-          case Out::Reals: put_fixed(q, p->w, p->d, o.fp[c.sub], true); break;
+          case Out::Real: put_fixed_f(q, p->w, p->d, o.f); break;
+          case Out::Reals: put_fixed_f(q, p->w, p->d, o.fp[c.sub]); break;
           case Out::Dbl: put_fixed(q, p->w, p->d, o.d, false); break;
           case Out::Dbls: put_fixed(q, p->w, p->d, o.dp[c.sub], false); break;
           default: layout_fault(l, "F descriptor for a non-real item");

@@ -174,3 +174,19 @@ TEST_F(ReqScenario, StructureScenarioWithoutDistrictsDailyFields) {
   EXPECT_EQ(basin.btarea(1, 3), 200.0f);
   EXPECT_EQ(basin.bmarea(1, 3), 100.0f);
 }
+
+TEST(Bd1Stations, CountAndIndexesWithAndWithoutDistricts) {
+  tab10.nbasin = 4;
+  subbasin.sbcount = 3;
+  subbasin2.sboutput = false;
+  EXPECT_EQ(bd1_station_count(), 4);
+  subbasin2.sboutput = true;
+  // Structures 1-4, districts 0-3 at 5-8, the scenario total at 9.
+  EXPECT_EQ(bd1_station_count(), 9);
+  EXPECT_EQ(bd1_district_index(4, 0), 5);
+  EXPECT_EQ(bd1_district_index(4, 3), 8);
+  EXPECT_EQ(bd1_total_index(4, 3), 9);
+  tab10.nbasin = 0;
+  subbasin.sbcount = 0;
+  subbasin2.sboutput = false;
+}

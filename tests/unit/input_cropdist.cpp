@@ -53,6 +53,10 @@ TEST(InputCropDist, BothModesOfAStructureScenario) {
   EXPECT_EQ(tab10a.nparce(1, 2), 1);
   EXPECT_EQ(tab11.area(1, 1, 2), 0.0f);
   EXPECT_EQ(tab10a.nparce(2, 2), 0);
+  // Fractions summing to 0: nothing to scale, no acreage.
+  EXPECT_EQ(tab10a.nparce(3, 2), 2);
+  EXPECT_EQ(tab11.area(3, 1, 2), 0.0f);
+  EXPECT_EQ(tab11.area(3, 2, 2), 0.0f);
   // S6 is not in the file.
   EXPECT_EQ(tab10a.nparce(6, 1), 0);
 

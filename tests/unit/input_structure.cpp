@@ -90,6 +90,18 @@ TEST(InputStructure, DailyMethodUnitsHeightsAndNoOrographicAdjustment) {
   EXPECT_EQ(wcount(65), 1);
 }
 
+TEST(InputStructure, EndOfFileInsideStationLinesEndsTheList) {
+  readboth(1, "str_eof.str");
+  ASSERT_EQ(tab10.nbasin, 2);
+  EXPECT_FLOAT_EQ(g4.wws(2, 2), 0.5f);
+  // The cut structure keeps what it read: no defaults from its stations,
+  // but its weights are still checked.
+  EXPECT_FLOAT_EQ(tab6.blat(2), 0.0f);
+  EXPECT_EQ(wcount(62), 0);
+  EXPECT_EQ(wsubjects(7), (std::vector<std::string>{"0100002     TWO"}));
+  EXPECT_EQ(subbasin.sbstrcnt(1), 2);
+}
+
 struct StopCase {
   const char* file;
   const char* message;

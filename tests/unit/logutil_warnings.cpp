@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "log/log.h"
 #include "logutil_testfiles.h"
@@ -98,6 +99,28 @@ TEST(LogWarnings, KindWithBlankThirdLineAndQuotedTexts) {
             "estimated pumping capacity is \"0\" for one or more years", "No pumping will be estimated for those years",
             "     1", subj("     1", "S2"));
   EXPECT_EQ(written([](tio::OutFile& f) { lw_write(f); }), want);
+}
+
+TEST(LogWarnings, EveryRaisedKindInTheFixedOrder) {
+  lw_init();
+  for (int k = 100; k >= 1; --k) lw_update(k, "S");
+  const int order[] = {1,  2,  3,  9,  13, 14, 62, 65, 63, 7,  8,  4,  58, 5,  6,  59, 15,
+                       52, 64, 60, 61, 41, 42, 43, 44, 55, 54, 48, 49, 51, 53, 57, 66, 56};
+  const std::string text = written([](tio::OutFile& f) { lw_write(f); });
+  // The first explanation line of each block, in the order written.
+  std::vector<std::string> firsts;
+  const std::string banner = "     ======= LOG FILE INFORMATION/WARNING  =======\n";
+  for (std::size_t p = text.find(banner); p != std::string::npos; p = text.find(banner, p + 1)) {
+    const std::size_t b = p + banner.size();
+    firsts.push_back(text.substr(b, text.find('\n', b) - b));
+  }
+  ASSERT_EQ(firsts.size(), std::size(order));
+  for (std::size_t i = 0; i < firsts.size(); ++i)
+    EXPECT_EQ(firsts[i], std::string(logwarn.lgwrmsg1(order[i]).view())) << "position " << i;
+  EXPECT_EQ(firsts[6].substr(0, 85),
+            "Structure File (*.STR): The following structures do not have latitude assigned in the");
+  EXPECT_EQ(firsts[33].substr(0, 84),
+            "Tailwater/Drain File (*.DRA): The following structures are included in the Tailwater");
 }
 
 TEST(LogWarnings, UnknownKindsGoToKindHundredWhichIsNeverWritten) {

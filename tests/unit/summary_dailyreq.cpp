@@ -130,6 +130,23 @@ TEST_F(Protopc, TwoParcelsAddAreaTimesDepthAndTheirSoilCapacity) {
   EXPECT_EQ(g10a.rz(1), 4.0f);
 }
 
+TEST_F(Protopc, PenmanMonteithMethodsBuildTheParcelsCoefficientCurve) {
+  g1a.flag1 = 5;
+  tab3.cpname(1) = "GRASS_PASTURE";
+  for (int j = 1; j <= 11; ++j) {
+    add9.kcday(1, j) = 10 * (j - 1);
+    add11.kcb(1, j) = 0.8f;
+  }
+  for (int d = 1; d <= 366; ++d) blck9.xkcb(d) = 5.0f;  // left by an earlier parcel
+  g5.rn_xco = 0;
+  ASSERT_TRUE(protopc(1, 1, 1));
+  report();
+  EXPECT_FLOAT_EQ(blck9.xkcb(125), 0.8f);
+  EXPECT_FLOAT_EQ(blck11.et(125), 0.2f);
+  EXPECT_FLOAT_EQ(gg1c.rqt(1, 1, 5), 2.0f);  // 10 days, no effective precipitation
+  EXPECT_EQ(gg1c.effp2(1, 1, 5), 0.0f);
+}
+
 TEST_F(Protopc, MissingReferenceEtAtAWeightedStationMarksTheYear) {
   add8.etr(1, 125) = -999.0f;
   EXPECT_FALSE(protopc(2, 1, 1));
@@ -152,6 +169,99 @@ TEST_F(Protopc, MissingSeasonMarksTheYear) {
   EXPECT_FALSE(protopc(1, 1, 1));
   EXPECT_EQ(g12.reqt(1, 1, 6), -999.0f);
   report();
+}
+
+TEST_F(Protopc, MonthEndUsbrFromTheStructuresCalendarMonthPrecipitation) {
+  // Season 30 May - 3 June 1995; 0.1 inch every day at the weighted
+  // station, so the structure's May holds 3.1 inches and June 3.0.
+  g5.rn_xco = 2;
+  g4.wrs(1, 1) = 1.0f;
+  for (int d = 1; d <= 366; ++d) blck8.pcp(1, d) = 0.1f;
+  tab6a.jbeg(1, 1) = 150;
+  tab6a.jend(1, 1) = 154;
+  g10a.apd(1) = 3.0f;
+  protosy(1, 1);
+  EXPECT_NEAR(tab5a.rntot(1, 5), 3.1f, 1e-5f);
+  EXPECT_NEAR(tab5a.rntot(1, 6), 3.0f, 1e-5f);
+  ASSERT_TRUE(protopc(1, 1, 1));
+  report();
+  // May: USBR 2.67 + 0.65 x 0.1 = 2.735, two of 31 days in the season;
+  // June: 1.85 + 0.82 x 1 = 2.67, three of 30 days; each at most the
+  // month's crop ET (0.25 a day) and taken off the requirement.
+  const float may = 2.735f * 2.0f / 31.0f, jun = 2.67f * 3.0f / 30.0f;
+  EXPECT_NEAR(gg1c.effp2(1, 1, 5), may, 1e-5f);
+  EXPECT_NEAR(gg1c.rqt(1, 1, 5), 0.5f - may, 1e-5f);
+  EXPECT_NEAR(gg1c.effp2(1, 1, 6), jun, 1e-5f);
+  EXPECT_NEAR(gg1c.rqt(1, 1, 6), 0.75f - jun, 1e-5f);
+  EXPECT_NEAR(g12.effppt(1, 1, 5), 100.0f * may, 1e-3f);
+}
+
+TEST_F(Protopc, OffSeasonCreditUsesTheStructuresOwnPreviousYear) {
+  // Two structures on different stations (1 and 2 inches a day) and with
+  // different harvest days (30 September, 31 August); 12 acres, so each
+  // day's credit is the day's precipitation (efficiency 1).
+  g5.nyrs = 2;
+  g7.smef = 1.0f;
+  g3.n_crps = 2;
+  g3.n_crp(2) = 2;
+  tab3.cpname(2) = "BEANS";
+  for (int k = 1; k <= 2; ++k) {
+    for (int j = 1; j <= 4; ++j) add9.kcday(k, j) = add9.kcday(1, j);
+    for (int j = 1; j <= 3; ++j) add11.kcb(k, j) = 1.0f;
+    g11.gdate1(k) = 5;
+    g11.gdate2(k) = 1;
+    g11.gdate3(k) = k == 1 ? 9 : 8;
+    g11a.gdate4(k) = k == 1 ? 30 : 31;
+    g11a.gdates(k) = 365;
+    g6a.tflg1(k) = 1;
+    g6a.tflg2(k) = 1;
+    g11a.frz(k) = 4.0f;
+  }
+  for (int i = 1; i <= 2; ++i) {
+    for (int s = 1; s <= 2; ++s) {
+      g4.wws(i, s) = s == i ? 1.0f : 0.0f;
+      g4.wrs(i, s) = s == i ? 1.0f : 0.0f;
+      for (int m = 1; m <= 12; ++m) add8.tave(s, m) = 50.0f;
+    }
+    for (int y = 1; y <= 2; ++y) {
+      tab10a.nparce(i, y) = 1;
+      tab10.bkey(i, 1, y) = i;
+      tab11.area(i, 1, y) = 12.0f;
+      tab7b.t28(i, y, 1) = 1.0f;
+      tab7b.t28(i, y, 2) = 365.0f;
+      for (int m = 1; m <= 14; ++m) g7.wbu(i, y, m) = g12.reqt(i, y, m) = g12.effppt(i, y, m) = 0.0f;
+    }
+  }
+  for (int d = 1; d <= 366; ++d) {
+    blck8.pcp(1, d) = 1.0f;
+    blck8.pcp(2, d) = 2.0f;
+    add8.etr(2, d) = 0.25f;
+  }
+  gg1a.month(2) = 28;  // 1995
+  protost(1, 1);
+  protost(2, 1);
+  gg1a.month(2) = 29;  // 1996
+  protost(1, 2);
+  protost(2, 2);
+  report();
+  // Before the 1995 planting day (1 May).
+  EXPECT_EQ(g7.wbu(1, 1, 1), 31.0f);
+  EXPECT_EQ(g7.wbu(1, 1, 5), 1.0f);
+  EXPECT_EQ(g7.wbu(2, 1, 1), 62.0f);
+  // After the 1995 harvest, credited by the 1996 call of the same structure.
+  EXPECT_EQ(g7.wbu(1, 1, 8), 0.0f);
+  EXPECT_EQ(g7.wbu(1, 1, 9), 1.0f);
+  EXPECT_EQ(g7.wbu(1, 1, 10), 31.0f);
+  EXPECT_EQ(g7.wbu(2, 1, 8), 2.0f);
+  EXPECT_EQ(g7.wbu(2, 1, 10), 62.0f);
+  // 1996, a leap year: February's 29 days before planting.
+  EXPECT_EQ(g7.wbu(1, 2, 2), 29.0f);
+  // Acre-feet: the crop ET of 0.25 inch a day is all met by effective
+  // precipitation (half of 1 inch), 12 acres x 30 days x 0.25 / 12.
+  EXPECT_EQ(g12.reqt(1, 1, 6), 0.0f);
+  EXPECT_FLOAT_EQ(g12.effppt(1, 1, 6), 7.5f);
+  EXPECT_FLOAT_EQ(g12.ettot(1, 1, 6), 7.5f);
+  EXPECT_EQ(g12.deplet(1, 1, 6), 0.0f);
 }
 
 }  // namespace

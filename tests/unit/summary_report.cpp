@@ -163,6 +163,15 @@ TEST(Summary, DailyRunNamesEachEffectivePrecipitationCode) {
   }
 }
 
+TEST(SummaryDeath, ReportThatCannotBeCreatedStopsTheRun) {
+  common();
+  g1a.flag1 = 3;
+  tab4a.dfile = "/nonexistent-folder/demo";
+  g0.fn_len = 25;
+  sumfile = nullptr;
+  EXPECT_EXIT(summary(), ::testing::ExitedWithCode(1), "");
+}
+
 void bc_records(float sout) {
   common();
   g1a.flag1 = 1;

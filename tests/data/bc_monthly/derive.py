@@ -151,54 +151,67 @@ def parcel(s, y):
 
 def F(w, d, v): return '%*.*f' % (w, d, v)
 
-def obc():
+def report_head(titles):
+    """The report header and the report's title lines."""
     q = ' '
-    L = []
-    L.append('Brenloc Version 14.0.1            10/04/21    ')
-    L.append('Scenario name: ' + 'demo'.ljust(200))
-    L.append('Model execution time: 01-02-2026  03:04:05')
-    for t in TITLES:
-        L.append(t.ljust(120))
-    L.append('')
-    L.append(q + 'Detailed Results of the Consumptive Use Calculation' + q + ' ' * 34)
-    L.append(q + 'Blaney-Criddle Method' + q + ' ' * 64)
-    L.append(' ' * 87)
-    method = {1: 'Original Blaney-Criddle', 2: 'TR21 Modified BC w/Elevation Adjustment'}
+    L = ['Brenloc Version 14.0.1            10/04/21    ', 'Scenario name: ' + 'demo'.ljust(200),
+         'Model execution time: 01-02-2026  03:04:05']
+    L += [t.ljust(120) for t in titles]
+    L += ['', q + 'Detailed Results of the Consumptive Use Calculation' + q + ' ' * 34,
+          q + 'Blaney-Criddle Method' + q + ' ' * 64, ' ' * 87]
+    return L
+
+def structure_head(sid, name):
+    return [' ' + sid.ljust(12) + name.ljust(24) + '    ' + ' ' + ' ' * 45, ' ' * 87]
+
+def parcel_table(crop, method, year, p):
+    """The table of one parcel-year; p holds its season, factors and
+    cu/re/ir rows (month 13 the season total)."""
+    q = ' '
     h1 = (q + 'Month' + q + '  ' + q + 'percent' + q + q + 'temp' + q + q + 'daylight' + q + '  ' + q + 'f' + q + '    ' +
           q + 'kt' + q + '   ' + q + 'kc' + q + '     ' + q + 'k' + q + '     ' + q + 'ETp' + q + '    ' + q + 'Re' + q +
           '   ' + q + 'IWR')
     h2 = '  ' + q + q + '     ' + q + 'month' + q + ' ' * 71
     h3 = ' ' * 19 + '(F)' + ' ' * 5 + '(%)' + ' ' * 37 + '(in)' + ' ' * 5 + '(in)' + ' ' * 3 + '(in)'
-    for s in STRUCTS:
-        L.append(q + (s['id'].ljust(12) + s['name'].ljust(24) + '    ') + q + ' ' * 45)
-        L.append(' ' * 87)
-        for y in range(1, NYRS + 1):
-            p = s['res'][y]
-            L.append(q + s['crop'].ljust(30) + q + q + 'METHOD=' + method[s['v']].ljust(40)[:35] + q + q + 'Year=' +
-                     '%4d' % (NYR1 + y - 1) + q)
-            L.append('=' * 87); L.append(h1); L.append(h2); L.append(h3); L.append('-' * 87)
-            for m in range(p['bm'], p['em'] + 1):
-                kc = mul(p['xkc'][m], p['edec'])
-                k = MISS if p['xkt'][m] < -998 else mul(p['xkt'][m], kc)
-                vals = p['xf'][m], p['xkt'][m], kc, k, p['cu'][m], p['re'][m], p['ir'][m]
-                tail = ''.join(F(8, 2, v) for v in vals)
-                if m == p['bm']:
-                    pct = div(mul(f(p['npart']), f(100.0)), f(MONTH[m - 1]))
-                    L.append(q + AMN[m - 1] + '%2d' % p['bd'] + q + F(8, 1, pct) + F(8, 2, p['temps']) +
-                             F(8, 2, p['days']) + tail)
-                elif m == p['em']:
-                    pct = div(mul(f(p['ed']), f(100.0)), f(MONTH[m - 1]))
-                    L.append(q + AMN[m - 1] + '%2d' % p['ed'] + q + F(8, 1, pct) + F(8, 2, p['tempf']) +
-                             F(8, 2, p['dayf']) + tail)
-                else:
-                    L.append(q + AMN[m - 1] + q + '  ' + '   100.0' + F(8, 2, T[m - 1]) + F(8, 2, PCL[m - 1]) + tail)
-            L.append('-' * 87)
-            L.append(q + 'Season Total' + q + q * 14 + ' ' * 35 + F(8, 2, p['cu'][13]) + F(8, 2, p['re'][13]) +
-                     F(8, 2, p['ir'][13]))
-            L.append(' ' * 87)
+    L = [q + crop.ljust(30) + q + q + 'METHOD=' + method.ljust(40)[:35] + q + q + 'Year=' + '%4d' % year + q,
+         '=' * 87, h1, h2, h3, '-' * 87]
+    if p['bm'] > -998:
+        for m in range(p['bm'], p['em'] + 1):
+            kc = mul(p['xkc'][m], p['edec'])
+            k = MISS if p['xkt'][m] < -998 else mul(p['xkt'][m], kc)
+            vals = p['xf'][m], p['xkt'][m], kc, k, p['cu'][m], p['re'][m], p['ir'][m]
+            tail = ''.join(F(8, 2, v) for v in vals)
+            if m == p['bm']:
+                pct = div(mul(f(p['npart']), f(100.0)), f(MONTH[m - 1]))
+                L.append(q + AMN[m - 1] + '%2d' % p['bd'] + q + F(8, 1, pct) + F(8, 2, p['temps']) +
+                         F(8, 2, p['days']) + tail)
+            elif m == p['em']:
+                pct = div(mul(f(p['ed']), f(100.0)), f(MONTH[m - 1]))
+                L.append(q + AMN[m - 1] + '%2d' % p['ed'] + q + F(8, 1, pct) + F(8, 2, p['tempf']) +
+                         F(8, 2, p['dayf']) + tail)
+            else:
+                L.append(q + AMN[m - 1] + q + '  ' + '   100.0' + F(8, 2, T[m - 1]) + F(8, 2, PCL[m - 1]) + tail)
+    L.append('-' * 87)
+    L.append(q + 'Season Total' + q + q * 14 + ' ' * 35 + F(8, 2, p['cu'][13]) + F(8, 2, p['re'][13]) +
+             F(8, 2, p['ir'][13]))
+    L.append(' ' * 87)
+    return L
+
+def report_text(L):
     for i, l in enumerate(L):
         assert i < 7 or len(l) == 87, (i, len(l), l)
     return ''.join(l + '\n' for l in L)
+
+METHOD = {0: 'TR21 Modified Blaney-Criddle', 1: 'Original Blaney-Criddle',
+          2: 'TR21 Modified BC w/Elevation Adjustment'}
+
+def obc():
+    L = report_head(TITLES)
+    for s in STRUCTS:
+        L += structure_head(s['id'], s['name'])
+        for y in range(1, NYRS + 1):
+            L += parcel_table(s['crop'], METHOD[s['v']], NYR1 + y - 1, s['res'][y])
+    return report_text(L)
 
 def results():
     for s in STRUCTS:
@@ -287,25 +300,31 @@ def gtemp():
                     out += '%5d%8.2f%8.2f\n' % (1, 0.0, 0.0)
     return out
 
-# Structure scenario (this folder).
-TITLES = ('Blaney-Criddle demo scenario', 'Two structures in two districts, years 2000-2001',
-          'Alfalfa (original BC) and grass pasture (TR-21 with elevation adjustment)')
-ICLIM, DISTRICTS = 1, True
-results()
-open('expected/demo.obc', 'w').write(obc())
-open('expected/demo.BD1', 'wb').write(bd1())
-open('expected/season.csv', 'w').write(season())
-open('expected/gtemp', 'w').write(gtemp())
+def main():
+    global TITLES, ICLIM, DISTRICTS
+    # Structure scenario (this folder).
+    TITLES = ('Blaney-Criddle demo scenario', 'Two structures in two districts, years 2000-2001',
+              'Alfalfa (original BC) and grass pasture (TR-21 with elevation adjustment)')
+    ICLIM, DISTRICTS = 1, True
+    results()
+    open('expected/demo.obc', 'w').write(obc())
+    open('expected/demo.BD1', 'wb').write(bd1())
+    open('expected/season.csv', 'w').write(season())
+    open('expected/gtemp', 'w').write(gtemp())
 
-# Climate-station scenario: every crop on 100 acres (100 x fraction 1.0).
-TITLES = ('Blaney-Criddle demo scenario', 'Climate-station analysis, years 2000-2001',
-          'Alfalfa (original BC) and grass pasture (TR-21 with elevation adjustment)')
-ICLIM, DISTRICTS = 0, False
-for s in STRUCTS:
-    s['area'] = f(100.0)
-results()
-twin = '../bc_climsta/expected/'
-os.makedirs(twin, exist_ok=True)
-open(twin + 'demo.obc', 'w').write(obc())
-open(twin + 'demo.BD1', 'wb').write(bd1())
-open(twin + 'season.csv', 'w').write(season())
+    # Climate-station scenario: every crop on 100 acres (100 x fraction 1.0).
+    TITLES = ('Blaney-Criddle demo scenario', 'Climate-station analysis, years 2000-2001',
+              'Alfalfa (original BC) and grass pasture (TR-21 with elevation adjustment)')
+    ICLIM, DISTRICTS = 0, False
+    for s in STRUCTS:
+        s['area'] = f(100.0)
+    results()
+    twin = '../bc_climsta/expected/'
+    os.makedirs(twin, exist_ok=True)
+    open(twin + 'demo.obc', 'w').write(obc())
+    open(twin + 'demo.BD1', 'wb').write(bd1())
+    open(twin + 'season.csv', 'w').write(season())
+
+
+if __name__ == '__main__':
+    main()

@@ -69,9 +69,13 @@ proj_m = [[f(0.0)] * 12 for _ in range(3)]
 proj_miss = [[False] * 12 for _ in range(3)]
 proj_a = [f(0.0)] * 3
 proj_amiss = [False] * 3
+# Output type 0 ("typ0", case pt_bc_output_type_0): no structure table is
+# written, the project table still sums every structure.
+typ0 = len(sys.argv) > 2 and sys.argv[2] == 'typ0'
 for s in IDS:
-    out.append('_' + (s.ljust(12) + NAMES[s]).ljust(40) + q + ' ' * 78)
-    out += [title, method, '=' * 120, head, '-' * 120]
+    block = []
+    block.append('_' + (s.ljust(12) + NAMES[s]).ljust(40) + q + ' ' * 78)
+    block += [title, method, '=' * 120, head, '-' * 120]
     righ, down, nd, ptot, npt = [], [f(0.0)] * 12, [0] * 12, f(0.0), 0
     for y in range(3):
         r, miss = f(0.0), False
@@ -91,7 +95,7 @@ for s in IDS:
         righ.append(r)
         a = AREA[s][y]
         afac = -999.0 if miss else (f(r / f(a)) if a != 0 else 0.0)
-        out.append(' %4d  ' % YEARS[y] + F(a, 7, 0) + ''.join(F(v, w, 0) for v, w in zip(reqt[s, y], W)) +
+        block.append(' %4d  ' % YEARS[y] + F(a, 7, 0) + ''.join(F(v, w, 0) for v, w in zip(reqt[s, y], W)) +
                    F(r, 10, 0) + F(afac, 7, 2))
         # project sums
         if r > -998:
@@ -104,14 +108,16 @@ for s in IDS:
                 proj_m[y][m] = f(proj_m[y][m] + v)
             else:
                 proj_miss[y][m] = True
-    out.append('-' * 120)
+    block.append('-' * 120)
     arav = f(fsum(AREA[s]) / f(3.0))
     means = [f(down[m] / f(nd[m])) if nd[m] else -999.0 for m in range(12)]
     mann = f(ptot / f(npt)) if npt else -999.0
     mafac = (f(mann / arav) if arav != 0 else 0.0) if npt else -999.0
-    out.append(q + 'Mean' + q + ' ' + F(arav, 7, 0) + ''.join(F(v, w, 0) for v, w in zip(means, W)) +
+    block.append(q + 'Mean' + q + ' ' + F(arav, 7, 0) + ''.join(F(v, w, 0) for v, w in zip(means, W)) +
                F(mann, 10, 0) + F(mafac, 7, 2))
-    out += [' ' * 120, ' ' * 120]
+    block += [' ' * 120, ' ' * 120]
+    if not typ0:
+        out += block
 # Project total: pjarea = 150, 150, 50.
 pja = [f(150.0), f(150.0), f(50.0)]
 out.append(q + 'Project Total' + q + ' ' * 105)
@@ -144,6 +150,8 @@ out.append(q + 'Mean' + q + ' ' + '%7d' % marea + ''.join(F(v, w, 0) for v, w in
            F(mann, 10, 0) + F(mafac, 7, 2))
 out += [' ' * 120, ' ' * 120]
 open(sys.argv[1] + '/pt.cir', 'w').write('\n'.join(out) + '\n')
+if typ0:
+    sys.exit(0)
 
 # River-model file.  Water years (this case): lines for 1951 and 1952 only,
 # October-December of the year before and January-September of the year.
