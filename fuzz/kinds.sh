@@ -1,0 +1,41 @@
+# Table of the fuzzed file kinds, sourced by run.sh and replay.sh: for each
+# kind the scenario (under fuzz/scenario/), the run's base name and the input
+# file that the fuzzer's data replaces.
+kind_table() {
+  cat <<'TABLE'
+response     monthly demo    demo.rcu
+control      monthly demo    demo.ccu
+cli          monthly demo    demo.cli
+str          monthly demo    demo.str
+tmp          monthly demo    demo.tmp
+ppt          monthly demo    demo.prc
+fd           monthly demo    demo.fd
+cch          monthly demo    demo.cch
+cds          monthly demo    demo.cds
+kbc          monthly demo    demo.kbc
+kpm          daily   daily   daily.kpm
+kmh          daily   dailymh dailymh.kpm
+tmx          daily   daily   daily.tmx
+tmn          daily   daily   daily.tmn
+pdy          daily   daily   daily.pdy
+sol          daily   daily   daily.sol
+vap          daily   daily   daily.vap
+wnd          daily   daily   daily.wnd
+daily-response daily daily   daily.rcu
+daily-control  daily daily   daily.ccu
+daily-cli    daily   daily   daily.cli
+daily-str    daily   daily   daily.str
+daily-cch    daily   daily   daily.cch
+daily-cds    daily   daily   daily.cds
+TABLE
+}
+
+# kind_lookup <kind>: sets scen, runname and target, or fails.
+kind_lookup() {
+  local line
+  line=$(kind_table | awk -v k="$1" '$1 == k')
+  [ -n "$line" ] || return 1
+  read -r _ scen runname target <<<"$line"
+}
+
+kind_names() { kind_table | awk '{print $1}'; }
