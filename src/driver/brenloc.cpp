@@ -25,6 +25,7 @@
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/limits.h"
+#include "util/util.h"
 
 namespace brenloc {
 
@@ -62,12 +63,6 @@ void presets() {
   for (int k = 1; k <= lim::parcels; ++k)
     for (int y = 1; y <= lim::years; ++y) tab6a.jbeg(k, y) = tab6a.jend(k, y) = 0;
   drv.def_pct = 100;
-}
-
-// File name of the scenario: the base name with ext written at column fn_len.
-void with_extension(fname_t& name, const char* ext) {
-  name = tab4a.dfile;
-  for (int j = 0; j < 4; ++j) name.at(g0.fn_len + j) = ext[j];
 }
 
 }  // namespace
@@ -117,8 +112,8 @@ void brenloc() {
     tio::writef(tio::errs(), {"Base dataset name too long: at most 196 characters leave room for a file extension."});
     tio::exit_program(1);
   }
-  with_extension(gg2e.rcufile, ".rcu");
-  with_extension(gg2f.logfile, ".log");
+  gg2e.rcufile = scenario_name(".rcu");
+  gg2f.logfile = scenario_name(".log");
 
   // 7. The log.
   tio::OutFile* log = tio::OutFile::open(std::string(gg2f.logfile.trim()));

@@ -8,6 +8,8 @@
 // bkey and area of every structure, parcel and year.
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "input/input.h"
@@ -50,6 +52,11 @@ void rdcds() {
   }
   const int nb = tab10.nbasin;
   std::vector<bool> found(nb + 1, false);
+  // Structures by id (first 12 characters), in file order: a record goes to
+  // every structure of its id without scanning the whole list each time.
+  std::unordered_map<std::string_view, std::vector<int>> byid;
+  byid.reserve(std::size_t(nb) * 2);
+  for (int i = 1; i <= nb; ++i) byid[tab3a.bas_id(i).sub(1, 12)].push_back(i);
   std::vector<CropLine> crops;
   for (;;) {
     int year = 0, n = 0;
@@ -103,8 +110,9 @@ void rdcds() {
     }
     if (year < g5.nyr1 || year > g5.nyr2) continue;
     const int y = year - g5.nyr1 + 1;
-    for (int i = 1; i <= nb; ++i) {
-      if (!(tab3a.bas_id(i).sub(1, 12) == id.view())) continue;
+    const auto hit = byid.find(id.view());
+    if (hit == byid.end()) continue;
+    for (const int i : hit->second) {
       found[i] = true;
       if (!fracmode) {
         float sum = 0.0f;

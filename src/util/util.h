@@ -29,8 +29,11 @@ void countargs(std::string_view mystring, int& mycount);
 
 namespace brenloc {
 
-// Name of a scenario output file: the base name dfile with ext (such as
-// ".ddc") written at column fn_len; trailing blanks removed.
+// Name of a scenario file: the base name dfile with ext (such as ".ddc")
+// written from column fn_len, blank-padded to 200 characters (columns past
+// 200 are dropped).
+fstr<200> scenario_name(std::string_view ext);
+// The same without trailing blanks, as a file is opened by it.
 std::string scenario_file(std::string_view ext);
 
 }  // namespace brenloc
