@@ -17,7 +17,9 @@
 // Free-form ("list-directed") output: a line starts with one blank; a text
 // item is written at its full width and joined directly to a preceding text
 // item; any other item is preceded by one blank; an integer is right-aligned
-// in 11 columns; reals as the GNU Fortran runtime writes them.  A text that
+// in 11 columns; a 32-bit real takes 9 significant digits in 16 columns
+// (fixed form from 0.1 up to 1e9 with 4 trailing blanks, else d.dddddddd
+// E+xx), a 64-bit real 17 digits in 25 columns.  A text that
 // itself starts with a blank and comes first is the whole line (its blank is
 // the leading blank).
 //
@@ -34,6 +36,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <memory>
 #include <span>
