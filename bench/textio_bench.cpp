@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   f->close();
   auto t1 = std::chrono::steady_clock::now();
 
-  // The same bytes, formatted beforehand, written by plain fwrite in 64 KiB pieces.
+  // The same bytes, formatted beforehand, written by plain fwrite in 64 KiB chunks.
   std::string all;
   all.reserve(std::size_t(lines) * 131);
   for (int n = 0; n < lines; ++n) {

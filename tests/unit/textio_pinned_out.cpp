@@ -16,11 +16,11 @@ namespace {
 struct ItemList {
   std::deque<std::string> texts;
   std::vector<tio::Out> items;
-  explicit ItemList(std::string_view spec) {
-    while (!spec.empty()) {
-      std::size_t bar = spec.find('|');
-      std::string_view it = spec.substr(0, bar);
-      spec = bar == std::string_view::npos ? std::string_view() : spec.substr(bar + 1);
+  explicit ItemList(std::string_view text) {
+    while (!text.empty()) {
+      std::size_t bar = text.find('|');
+      std::string_view it = text.substr(0, bar);
+      text = bar == std::string_view::npos ? std::string_view() : text.substr(bar + 1);
       std::string v(it.substr(2));
       switch (it[0]) {
         case 'i': items.emplace_back(int(std::stol(v))); break;
