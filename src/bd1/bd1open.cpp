@@ -8,6 +8,7 @@
 
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
+#include "util/util.h"
 
 namespace brenloc {
 
@@ -36,9 +37,7 @@ int bd1_station_count() {
 }
 
 tio::OutFile& bd1_open(std::span<const Bd1Field> fields) {
-  std::string name(tab4a.dfile.view().substr(0, std::size_t(g0.fn_len - 1)));
-  name += ".BD1";
-  bda.bd1fn = name;
+  bda.bd1fn = scenario_name(".BD1");
   std::string fname(bda.bd1fn.trim());
   tio::OutFile* f = tio::OutFile::open(fname, true);
   if (f == nullptr) {

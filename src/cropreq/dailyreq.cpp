@@ -26,7 +26,6 @@
 #include "cropreq/dailyrain.h"
 #include "cropreq/dailyreport.h"
 #include "cropreq/refet.h"
-#include "input/dailywx.h"
 #include "log/log.h"
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
@@ -70,9 +69,14 @@ void protosy(int i, int y) {
     }
     tab7a.tmean(y, m) = miss ? kMiss : t;
   }
+  // Stations without precipitation weight add nothing.
+  int ps[lim::stations_daily];
+  int np = 0;
+  for (int s = 1; s <= g3.n_sta && np < lim::stations_daily; ++s)
+    if (g4.wrs(i, s) != 0.0f) ps[np++] = s;
   for (int d = 1; d <= 366; ++d) {
     float r = 0.0f;
-    for (int s = 1; s <= g3.n_sta; ++s) r += g4.wrs(i, s) * blck8.pcp(s, d);
+    for (int k = 0; k < np; ++k) r += g4.wrs(i, ps[k]) * blck8.pcp(ps[k], d);
     g4.train(y, d) = r;
   }
   int d = 0;
@@ -107,10 +111,16 @@ bool protopc(int i, int p, int y) {
     blck1.jstp = std::min(blck1.jstp, 366);
   }
   const int d1 = blck1.jstr, d2 = blck1.jstp;
+  // The stations that weigh on the structure; the others add nothing to
+  // its weighted sums.
+  int ws[lim::stations_daily];
+  int nw = 0;
+  for (int s = 1; s <= g3.n_sta && nw < lim::stations_daily; ++s)
+    if (g4.wws(i, s) != 0.0f || g4.wrs(i, s) != 0.0f) ws[nw++] = s;
   bool miss = miss0;
   for (int d = d1; !miss && d <= d2; ++d)
-    for (int s = 1; s <= g3.n_sta; ++s)
-      if ((g4.wws(i, s) != 0.0f || g4.wrs(i, s) != 0.0f) && add8.etr(s, d) < -998.0f) {
+    for (int k = 0; k < nw; ++k)
+      if (add8.etr(ws[k], d) < -998.0f) {
         miss = true;
         break;
       }
@@ -143,7 +153,8 @@ bool protopc(int i, int p, int y) {
   }
 
   for (int d = d1; d <= d2; ++d) {
-    for (int s = 1; s <= g3.n_sta; ++s) {
+    for (int k = 0; k < nw; ++k) {
+      const int s = ws[k];
       if (add8.etr(s, d) < -998.0f) continue;
       add8.refetr(d) += g4.wws(i, s) * add8.etr(s, d);
       blck8.rnfall(d) += g4.wrs(i, s) * blck8.pcp(s, d);
@@ -218,14 +229,15 @@ void proto() {
   bdb.lbd1out = g1a.flag1 == 3 || g1a.flag1 == 5;
   kbasal();
 
-  // The daily weather again, as the daily weather input loads it.
+  // The daily weather files, announced as the run takes their series.  The
+  // series were loaded by the daily weather input just before and nothing
+  // has changed them since, so they are not read a second time.
   say({"Reading Daily Maximum Temperature file"});
   say({"Reading Daily Minimum Temperature File"});
   if (gg2k.ipdy == 1) say({"Reading Daily Precipitation File"});
   say({"Reading Daily Solar Radiation File"});
   if (g1a.flag1 == 3 || g1a.flag1 == 5) say({"Reading Daily Vapor Pressure File"});
   say({"Reading Daily Wind File"});
-  dread();
 
   const int ny = g5.nyrs;
   for (int y = 1; y <= ny; ++y) {

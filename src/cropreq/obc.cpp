@@ -13,6 +13,7 @@
 #include "cropreq/rpthead.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
+#include "util/util.h"
 
 namespace brenloc {
 
@@ -42,8 +43,7 @@ std::string method_text(int v) {
 }  // namespace
 
 void obc_open() {
-  std::string name(tab4a.dfile.view().substr(0, std::size_t(g0.fn_len - 1)));
-  name += ".obc";
+  const std::string name = scenario_file(".obc");
   obc = tio::OutFile::open(name);
   if (obc == nullptr) {
     tio::writef(tio::screen(), {"Report file cannot be created: ", name});

@@ -93,6 +93,11 @@ void brenloc() {
 
   // 3. The season file of the monthly computation.
   drv.season = tio::OutFile::open("season.csv");
+  if (!drv.season) {
+    // The monthly computation's season dates would be lost without a word.
+    say({"File season.csv cannot be created in the current directory."});
+    tio::exit_program(1);
+  }
 
   // 4. A response-file ending on the base name is dropped.
   if (g0.fn_len > 4) {
@@ -268,7 +273,7 @@ void brenloc() {
   }
   log->close();
   tio::set_log(nullptr);
-  if (drv.season) drv.season->close();
+  drv.season->close();
   myexit(0);
 }
 

@@ -214,6 +214,24 @@ TEST(Summary, BlaneyCriddleStationMeansFromLoadedAndFilledClimate) {
   EXPECT_EQ(tab4.stname(1), "STA_A");
 }
 
+TEST(Summary, BlaneyCriddleStationTenTakesTheTwoDigitHeading) {
+  bc_records(0.0f);
+  g5.rn_xco = 0;
+  g3.n_sta = 10;
+  for (int s = 1; s <= 10; ++s) {
+    gg2h.wsid(s) = (s < 10 ? "S0" : "S") + std::to_string(s);
+    g2.wlat(s) = 40.0f;
+    g4.wws(1, s) = s == 1 ? 1.0f : 0.0f;
+    g4.wrs(1, s) = s == 1 ? 1.0f : 0.0f;
+  }
+  gg2e.tmpfile = data("bc10.tmp");
+  const std::string text = run_summary();
+  const std::string h9 = " Blaney-Criddle Weather Parameters = (St9)S09" + std::string(67, ' ') + " " + std::string(8, ' ');
+  const std::string h10 = " Blaney-Criddle Weather Parameters = (St10)S10" + std::string(67, ' ') + " " + std::string(7, ' ');
+  EXPECT_NE(text.find("\n" + h9 + "\n"), std::string::npos);
+  EXPECT_NE(text.find("\n" + h10 + "\n"), std::string::npos);
+}
+
 TEST(Summary, BlaneyCriddleYearlyStationTables) {
   bc_records(1.0f);
   EXPECT_EQ(run_summary(), slurp(data("sum_bc1.txt")));
