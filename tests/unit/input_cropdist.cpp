@@ -114,6 +114,34 @@ TEST(InputCropDist, ASecondRecordOfAStructureYearReplacesTheFirstAndIsLogged) {
                 " listed again.  The later record replaces the earlier one.\n");
 }
 
+TEST(InputCropDist, StructuresSharingAnIdEachTakeItsRecords) {
+  setup(1);
+  // Structures 2 and 5 repeat the ids of 1 and 3; the records of S2 and S5
+  // belong to no structure.
+  tab3a.bas_id(2) = tab3a.bas_id(1);
+  tab3a.bas_id(5) = std::string("S3").append(10, ' ') + "OTHER NAME";
+  gg2f.cdsfile = data("cds_modes.cds");
+  LogCapture log("cds_shared.log");
+  rdcds();
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(tab10a.nparce(i, 1), 2);
+    EXPECT_EQ(tab11.area(i, 1, 1), 88.888893f);
+    EXPECT_EQ(tab11.area(i, 2, 1), 111.111115f);
+    EXPECT_EQ(tab10a.nparce(i, 2), 1);
+  }
+  for (int i : {3, 5}) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(tab10a.nparce(i, 1), 3);
+    EXPECT_EQ(tab11.area(i, 1, 1), 0.5f * 150.0f);
+    EXPECT_EQ(tab10.bkey(i, 3, 1), 2);
+  }
+  using V = std::vector<std::string>;
+  EXPECT_EQ(wsubjects(61), (V{"S6          NAME S6"}));
+  // The fractions are rescaled once, for the first structure of the id.
+  EXPECT_EQ(afterfirst(log.text()).find("Adjusting"), afterfirst(log.text()).rfind("Adjusting"));
+}
+
 struct StopCase {
   const char* file;
   int status;
