@@ -66,8 +66,18 @@ void rdcds() {
     fstr<12> id;
     float total = 0.0f;
     const std::size_t at = f->pos_;
+    id.blank();
     tio::Rd r = tio::readf(*f, {year, id, total, n});
-    if (r == tio::Rd::end) break;
+    if (r == tio::Rd::end) {
+      // Only blank lines left: the file is done.  A record cut short by the
+      // end of the file stops with the end-of-file message.
+      bool rest = false;
+      for (std::size_t l = at; l < f->lines_.size(); ++l)
+        if (f->lines_[l].find_first_not_of(" \t\r,") != std::string::npos) rest = true;
+      if (!rest) break;
+      f->pos_ = at;
+      tio::readfx(*f, {year, id, total, n});
+    }
     if (r == tio::Rd::err) {  // malformed: stop with the input-error message
       f->pos_ = at;
       tio::readfx(*f, {year, id, total, n});

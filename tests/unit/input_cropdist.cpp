@@ -169,7 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "Stop\\. File \\*\\.cds crop name BARLEY {25}does not match crops identified in crop "
                  "characteristic \\*\\.cch file\\."},
         StopCase{"cds_period.cds", 1,
-                 "STOP-Acreage data not available for requested simu lation period\\."}));
+                 "STOP-Acreage data not available for requested simu lation period\\."},
+        StopCase{"cds_cut.cds", 2, "End of file in file .*cds_cut\\.cds"}));
+
+TEST(InputCropDist, BlankLinesAfterTheLastRecordEndTheFile) {
+  setup(1);
+  gg2f.cdsfile = data("cds_blanktail.cds");
+  rdcds();
+  EXPECT_EQ(tab10a.nparce(1, 1), 1);
+  EXPECT_EQ(tab11.area(1, 1, 1), 200.0f);
+  EXPECT_EQ(tab10a.nparce(1, 2), 0);
+}
 
 TEST(InputCropDist, BlankNameStops) {
   setup(1);
