@@ -96,6 +96,24 @@ TEST(InputCropDist, ClimateStationScenarioSpreadsFractionsOver100Acres) {
   EXPECT_EQ(wcount(60), 3);  // S2 twice: its 1991 record has no crop lines
 }
 
+TEST(InputCropDist, ASecondRecordOfAStructureYearReplacesTheFirstAndIsLogged) {
+  setup(1);
+  gg2f.cdsfile = data("cds_again.cds");
+  LogCapture log("cds_again.log");
+  rdcds();
+  // The later 1990 record of S1 holds: one parcel of fall wheat on 90 acres.
+  ASSERT_EQ(tab10a.nparce(1, 1), 1);
+  EXPECT_EQ(tab10.bkey(1, 1, 1), 2);
+  EXPECT_EQ(tab11.area(1, 1, 1), 90.0f);
+  EXPECT_EQ(tab10a.nparce(1, 2), 1);
+  EXPECT_EQ(tab11.area(1, 1, 2), 80.0f);
+  EXPECT_EQ(tab10a.nparce(2, 1), 1);
+  EXPECT_TRUE(misc.warnings);
+  EXPECT_EQ(afterfirst(log.text()),
+            " WARNING: CDS file: Year:  " + std::string(7, ' ') + "1990  Structure: S1          " +
+                " listed again.  The later record replaces the earlier one.\n");
+}
+
 TEST(InputCropDist, StructuresSharingAnIdEachTakeItsRecords) {
   setup(1);
   // Structures 2 and 5 repeat the ids of 1 and 3; the records of S2 and S5
