@@ -82,6 +82,7 @@ void rdcds() {
       f->pos_ = at;
       tio::readfx(*f, {year, id, total, n});
     }
+    refuse_absurd(*f, 3, total, 1.0e7f);  // acres
     if (total < 0.0f) {
       total = 0.0f;
       misc.warnings = true;
@@ -103,6 +104,7 @@ void rdcds() {
         fracmode = true;
       } else if (items == 3) {
         tio::readsfx(*f, text.view(), {c.name, c.frac, c.acres});
+        refuse_absurd(*f, 3, c.acres, 1.0e7f);
       } else {
         for (tio::OutFile* o : {&tio::screen(), tio::logfile()}) {
           if (o == nullptr) continue;
@@ -112,6 +114,7 @@ void rdcds() {
         }
         myexit(1);
       }
+      refuse_absurd(*f, 2, c.frac, 1.0e7f);
       indcrop(c.name, c.key);
       if (c.key == 0) {
         tio::writef(tio::screen(), {"Stop. File *.cds crop name ", c.name,

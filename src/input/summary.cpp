@@ -463,6 +463,9 @@ void sumload(const std::string& fname, int which) {
     fstr<12> id;
     float v[12];
     tio::readsx(*in, line, L_load, {yr, id, tio::In::reals(v, 12)});
+    // Mean temperatures (F) enter the crop use as products of themselves.
+    if (which == 1)
+      for (int m = 1; m <= 12; ++m) refuse_absurd(*in, 2 + m, v[m - 1], 1000.0f);
     if (yr < g5.nyr1 || yr > g5.nyr2) continue;
     int y = yr - g5.nyr1 + 1;
     for (int s = 1; s <= g3.n_sta; ++s) {
