@@ -12,10 +12,11 @@ run and the bytes of every file it wrote.
     bench/bc_full_capacity.py [--regen] [--eff N] [--brenloc PATH] [--digest]
 
 --eff N picks the effective-precipitation method (1 SCS TR-21, the default;
-2 USBR).  The scenario is generated once (about 40 MB) with a fixed seed and
-reused; --regen writes it again.  --digest runs under a clock frozen by
-faketime and adds an MD5 digest per file, so that two builds can be shown to
-write the same bytes.  Standard library only.
+2 USBR).  The scenario is generated once (about 20 MB) with a fixed seed and
+reused, only its control file following --eff; --regen writes it again.
+--digest runs under a clock frozen by faketime and adds an MD5 digest per
+file, so that two builds can be shown to write the same bytes.  Standard
+library only.
 """
 import argparse
 import hashlib
@@ -42,7 +43,7 @@ def sid(i):
     return '%02d%05d' % (i % NDIST + 1, i + 1)
 
 
-def generate(out, eff):
+def generate(out):
     os.makedirs(out, exist_ok=True)
     rnd = random.Random(36129)
     sta = ['BC%03d' % (k + 1) for k in range(NSTA)]
@@ -112,14 +113,6 @@ def generate(out, eff):
                     x /= sum(fr)
                     f.write('  %-14s %.3f %.1f\n' % (c, x, x * tot))
 
-    with open(os.path.join(out, 'bench.ccu'), 'w') as f:
-        f.write('# Control file of the full-capacity scenario\n'
-                'Full capacity: 1199 structures, 129 years, 36 stations\n'
-                'Monthly Blaney-Criddle, effective precipitation method %d\n'
-                'Detailed tables and district totals\n'
-                '%d %d\n1\n%d\n1\n0\n1\n0\n0.0 0.0 0.0\n0\n0.5\n11\n'
-                '     0\n0\n    0\n         0.\n    0\n    4\n' % (eff, Y1, Y2, eff))
-
     with open(os.path.join(out, 'bench.rcu'), 'w') as f:
         for key, ext in (('CUControl', 'ccu'), ('ClimateStation', 'cli'),
                          ('Structure', 'str'), ('MeanTemperature_Monthly', 'tmp'),
@@ -127,6 +120,17 @@ def generate(out, eff):
                          ('CropCharacteristic', 'cch'), ('CropDistribution_Yearly', 'cds'),
                          ('Blaney-Criddle_CropCoefficient', 'kbc')):
             f.write('%-30s = bench.%s\n' % (key, ext))
+
+
+def write_control(out, eff):
+    """Control file: the only input that depends on the options."""
+    with open(os.path.join(out, 'bench.ccu'), 'w') as f:
+        f.write('# Control file of the full-capacity scenario\n'
+                'Full capacity: 1199 structures, 129 years, 36 stations\n'
+                'Monthly Blaney-Criddle, effective precipitation method %d\n'
+                'Detailed tables and district totals\n'
+                '%d %d\n1\n%d\n1\n0\n1\n0\n0.0 0.0 0.0\n0\n0.5\n11\n'
+                '     0\n0\n    0\n         0.\n    0\n    4\n' % (eff, Y1, Y2, eff))
 
 
 def main():
@@ -140,17 +144,15 @@ def main():
     if not os.access(exe, os.X_OK):
         sys.exit('no program at %s: build it first' % exe)
     out = os.path.join(HERE, 'out', 'bc_full_capacity')
-    stamp = os.path.join(out, '.eff')
-    if a.regen or not os.path.exists(stamp) or open(stamp).read() != str(a.eff):
+    if a.regen or not os.path.exists(os.path.join(out, 'bench.rcu')):
         t0 = time.perf_counter()
         if os.path.isdir(out):
             shutil.rmtree(out)
-        generate(out, a.eff)
-        with open(stamp, 'w') as f:
-            f.write(str(a.eff))
+        generate(out)
         print('scenario generated in %.1f s' % (time.perf_counter() - t0))
+    write_control(out, a.eff)
     for name in os.listdir(out):
-        if name not in INPUTS and name != '.eff':
+        if name not in INPUTS:
             os.remove(os.path.join(out, name))
     inbytes = sum(os.path.getsize(os.path.join(out, n)) for n in INPUTS)
 
@@ -173,7 +175,7 @@ def main():
     print('peak memory:  %.1f MB' % (ru.ru_maxrss / 1024.0))
     total = 0
     for name in sorted(os.listdir(out)):
-        if name in INPUTS or name == '.eff':
+        if name in INPUTS:
             continue
         size = os.path.getsize(os.path.join(out, name))
         total += size

@@ -32,7 +32,7 @@ replay_one() {  # kind file
   cp -R "$root/fuzz/scenario/$scen/." "$dir/"
   cp "$file" "$dir/$target"
   start=$(date +%s%N)
-  (cd "$dir" && timeout -s KILL "$((limit + 1))" "$prog" "$runname" </dev/null >stdout.txt 2>stderr.txt)
+  { (cd "$dir" && timeout -s KILL "$((limit + 1))" "$prog" "$runname" </dev/null >stdout.txt 2>stderr.txt); } 2>/dev/null
   rc=$?
   end=$(date +%s%N)
   if [ $(((end - start) / 1000000)) -gt $((limit * 1000)) ]; then

@@ -37,6 +37,7 @@ void rdcch() {
   int n = 0;
   for (;;) {
     fstr<30> name;
+    name.blank();
     if (tio::readf(*f, {name}) != tio::Rd::ok) break;
     if (n >= kMaxCrops) {
       say({"Error: Crop characteristics file ", gg2f.cchfile.trim(), " holds more than 70 crop types (crop ",

@@ -3,7 +3,8 @@
 // per crop line) or as fractions and acreages (three items).  Fractions that
 // do not add up to one and acreages that do not add up to the total are
 // prorated.  In a climate-station scenario the crops are spread over 100
-// acres.
+// acres.  A later record of the same structure and year replaces the
+// earlier one, with a warning line in the log.
 // Reads cdsfile, nyr1, nyr2, nbasin, bas_id, cpname, iclim.  Leaves nparce,
 // bkey and area of every structure, parcel and year.
 #include <cmath>
@@ -57,14 +58,26 @@ void rdcds() {
   std::unordered_map<std::string_view, std::vector<int>> byid;
   byid.reserve(std::size_t(nb) * 2);
   for (int i = 1; i <= nb; ++i) byid[tab3a.bas_id(i).sub(1, 12)].push_back(i);
+  // Structure-years already given by an earlier record.
+  std::vector<bool> given(std::size_t(nb + 1) * (lim::years + 1), false);
   std::vector<CropLine> crops;
   for (;;) {
     int year = 0, n = 0;
     fstr<12> id;
     float total = 0.0f;
     const std::size_t at = f->pos_;
+    id.blank();
     tio::Rd r = tio::readf(*f, {year, id, total, n});
-    if (r == tio::Rd::end) break;
+    if (r == tio::Rd::end) {
+      // Only blank lines left: the file is done.  A record cut short by the
+      // end of the file stops with the end-of-file message.
+      bool rest = false;
+      for (std::size_t l = at; l < f->lines_.size(); ++l)
+        if (f->lines_[l].find_first_not_of(" \t\r,") != std::string::npos) rest = true;
+      if (!rest) break;
+      f->pos_ = at;
+      tio::readfx(*f, {year, id, total, n});
+    }
     if (r == tio::Rd::err) {  // malformed: stop with the input-error message
       f->pos_ = at;
       tio::readfx(*f, {year, id, total, n});
@@ -112,6 +125,18 @@ void rdcds() {
     const int y = year - g5.nyr1 + 1;
     const auto hit = byid.find(id.view());
     if (hit == byid.end()) continue;
+    // A second record of a structure-year replaces the first: said in the log.
+    bool again = false;
+    for (const int i : hit->second) {
+      const std::size_t at_iy = std::size_t(i) * (lim::years + 1) + std::size_t(y);
+      if (given[at_iy]) again = true;
+      given[at_iy] = true;
+    }
+    if (again) {
+      misc.warnings = true;
+      logline({"WARNING: CDS file: ", "Year: ", year, " Structure: ", id,
+               " listed again.  The later record replaces the earlier one."});
+    }
     for (const int i : hit->second) {
       found[i] = true;
       if (!fracmode) {

@@ -87,7 +87,9 @@ void rdstr() {
         latsum = latsum + tw * g2.wlat(s);
         elsum = elsum + tw * g2.welev(s);
         if (g1a.flag1 == 1 && !blanktext(oro.view())) {
-          float ota = 0, opa = 0;
+          // A null value ("3.5,,") or an early "/" keeps the start values:
+          // no lapse rate, precipitation as measured.
+          float ota = g4.ota(i, s), opa = g4.opa(i, s);
           if (tio::readsf(oro.view(), {ota, opa}) != tio::Rd::ok) {
             say({"Error reading orographic adjustment parameters."});
             say({"for structure: ", id, " and station: ", sid});

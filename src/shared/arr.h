@@ -43,7 +43,7 @@ struct fstr {
   std::string str() const { return std::string(c, N); }
   void assign(std::string_view s) {
     std::size_t n = s.size() < std::size_t(N) ? s.size() : std::size_t(N);
-    std::memcpy(c, s.data(), n);
+    if (n > 0) std::memcpy(c, s.data(), n);  // an empty view may have no data
     std::memset(c + n, ' ', N - n);
   }
   void blank() { std::memset(c, ' ', N); }

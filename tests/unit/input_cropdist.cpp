@@ -96,6 +96,52 @@ TEST(InputCropDist, ClimateStationScenarioSpreadsFractionsOver100Acres) {
   EXPECT_EQ(wcount(60), 3);  // S2 twice: its 1991 record has no crop lines
 }
 
+TEST(InputCropDist, ASecondRecordOfAStructureYearReplacesTheFirstAndIsLogged) {
+  setup(1);
+  gg2f.cdsfile = data("cds_again.cds");
+  LogCapture log("cds_again.log");
+  rdcds();
+  // The later 1990 record of S1 holds: one parcel of fall wheat on 90 acres.
+  ASSERT_EQ(tab10a.nparce(1, 1), 1);
+  EXPECT_EQ(tab10.bkey(1, 1, 1), 2);
+  EXPECT_EQ(tab11.area(1, 1, 1), 90.0f);
+  EXPECT_EQ(tab10a.nparce(1, 2), 1);
+  EXPECT_EQ(tab11.area(1, 1, 2), 80.0f);
+  EXPECT_EQ(tab10a.nparce(2, 1), 1);
+  EXPECT_TRUE(misc.warnings);
+  EXPECT_EQ(afterfirst(log.text()),
+            " WARNING: CDS file: Year:  " + std::string(7, ' ') + "1990  Structure: S1          " +
+                " listed again.  The later record replaces the earlier one.\n");
+}
+
+TEST(InputCropDist, StructuresSharingAnIdEachTakeItsRecords) {
+  setup(1);
+  // Structures 2 and 5 repeat the ids of 1 and 3; the records of S2 and S5
+  // belong to no structure.
+  tab3a.bas_id(2) = tab3a.bas_id(1);
+  tab3a.bas_id(5) = std::string("S3").append(10, ' ') + "OTHER NAME";
+  gg2f.cdsfile = data("cds_modes.cds");
+  LogCapture log("cds_shared.log");
+  rdcds();
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(tab10a.nparce(i, 1), 2);
+    EXPECT_EQ(tab11.area(i, 1, 1), 88.888893f);
+    EXPECT_EQ(tab11.area(i, 2, 1), 111.111115f);
+    EXPECT_EQ(tab10a.nparce(i, 2), 1);
+  }
+  for (int i : {3, 5}) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(tab10a.nparce(i, 1), 3);
+    EXPECT_EQ(tab11.area(i, 1, 1), 0.5f * 150.0f);
+    EXPECT_EQ(tab10.bkey(i, 3, 1), 2);
+  }
+  using V = std::vector<std::string>;
+  EXPECT_EQ(wsubjects(61), (V{"S6          NAME S6"}));
+  // The fractions are rescaled once, for the first structure of the id.
+  EXPECT_EQ(afterfirst(log.text()).find("Adjusting"), afterfirst(log.text()).rfind("Adjusting"));
+}
+
 struct StopCase {
   const char* file;
   int status;
@@ -123,7 +169,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "Stop\\. File \\*\\.cds crop name BARLEY {25}does not match crops identified in crop "
                  "characteristic \\*\\.cch file\\."},
         StopCase{"cds_period.cds", 1,
-                 "STOP-Acreage data not available for requested simu lation period\\."}));
+                 "STOP-Acreage data not available for requested simu lation period\\."},
+        StopCase{"cds_cut.cds", 2, "End of file in file .*cds_cut\\.cds"}));
+
+TEST(InputCropDist, BlankLinesAfterTheLastRecordEndTheFile) {
+  setup(1);
+  gg2f.cdsfile = data("cds_blanktail.cds");
+  rdcds();
+  EXPECT_EQ(tab10a.nparce(1, 1), 1);
+  EXPECT_EQ(tab11.area(1, 1, 1), 200.0f);
+  EXPECT_EQ(tab10a.nparce(1, 2), 0);
+}
 
 TEST(InputCropDist, BlankNameStops) {
   setup(1);

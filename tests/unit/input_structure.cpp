@@ -102,6 +102,19 @@ TEST(InputStructure, EndOfFileInsideStationLinesEndsTheList) {
   EXPECT_EQ(subbasin.sbstrcnt(1), 2);
 }
 
+TEST(InputStructure, ANullOrographicValueKeepsItsStartValue) {
+  readboth(1, "str_nullopa.str");
+  ASSERT_EQ(tab10.nbasin, 3);
+  // No precipitation factor given: precipitation as measured.
+  EXPECT_FLOAT_EQ(g4.ota(1, 1), -3.5f);
+  EXPECT_FLOAT_EQ(g4.opa(1, 1), 1.0f);
+  EXPECT_FLOAT_EQ(g4.ota(2, 1), 0.0f);
+  EXPECT_FLOAT_EQ(g4.opa(2, 1), 0.8f);
+  EXPECT_FLOAT_EQ(g4.ota(3, 1), -3.5f);
+  EXPECT_FLOAT_EQ(g4.opa(3, 1), 1.0f);
+  EXPECT_EQ(wsubjects(6), (std::vector<std::string>{"0100002     TWO"}));
+}
+
 struct StopCase {
   const char* file;
   const char* message;

@@ -1,0 +1,11 @@
+# one structure-year given twice
+    1/1990        12/1991       CYR
+1990 S1 200.0 2
+  ALFALFA    0.5 100.0
+  CORN_GRAIN 0.5 100.0
+1990 S2 50.0 1
+  ALFALFA 1.0
+1991 S1 80.0 1
+  CORN_GRAIN 1.0
+1990 S1 90.0 1
+  WHEAT_FALL 1.0
