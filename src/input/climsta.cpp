@@ -37,6 +37,8 @@ void rdcli() {
     fstr<12> id;
     float lat = 0, elev = 0, h1 = 0, h2 = 0;
     tio::readsx(*f, line, kStaLine, {id, lat, elev, h1, h2});
+    // Elevation in feet scales the crop use and the air pressure.
+    refuse_absurd(*f, 3, elev, 100000.0f);
     gg2h.wsid(s) = id;
     g2.wlat(s) = lat;
     g2.welev(s) = elev;

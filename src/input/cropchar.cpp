@@ -67,6 +67,8 @@ void rdcch() {
                        g6.mad(i), g10a.irz(i), g11a.frz(i), g10.awc(i), g10a.apd(i), g6a.tflg1(i),
                        g6a.tflg2(i)});
     }
+    // Net application depth, inches: enters the soil storage factor as a cube.
+    refuse_absurd(*f, 15, g10a.apd(i), 1000.0f);
     tab3.soil(i) = "NO SOIL";
     g3.n_crp(i) = i;
     g9.n_soil(i) = 13;

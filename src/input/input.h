@@ -44,5 +44,9 @@ void acretot();
 std::unique_ptr<tio::InFile> openin(std::string_view name);
 // One free-form line into the log only (when it is open).
 void logline(tio::Items items);
+// A value read as item `item` of the record just read from f whose size is
+// beyond any sense (or not a number) stops the run as malformed input of
+// that record, before a computation can leave the range of a real.
+void refuse_absurd(const tio::InFile& f, int item, float v, float limit);
 
 }  // namespace brenloc

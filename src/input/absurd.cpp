@@ -1,0 +1,15 @@
+// Refusal of absurd values at read time: a number far beyond anything the
+// quantity can physically be (a hand-edited or generated file gone wrong)
+// stops the run as malformed input of its record instead of overflowing a
+// computation later.  Reads and leaves no records.
+#include <cmath>
+
+#include "input/input.h"
+
+namespace brenloc {
+
+void refuse_absurd(const tio::InFile& f, int item, float v, float limit) {
+  if (!(std::fabs(v) <= limit)) tio::stop_malformed(f, f.line_no(), item, "value out of range");
+}
+
+}  // namespace brenloc
