@@ -9,22 +9,18 @@
 #include "cropreq/rpthead.h"
 
 #include "shared/gcommon.h"
+#include "shared/version.h"
 
 namespace brenloc {
-
-namespace {
-// Version text (16 characters, of which the first 12 are shown) and version
-// date (12 characters, right-aligned in 16).
-constexpr std::string_view version_text = "14.0.1          ";
-constexpr std::string_view version_date = "10/04/21    ";
-}  // namespace
 
 void rpt_header(tio::OutFile& f) {
   static const tio::Layout l1("('Brenloc Version ',A12,2X,A16)");
   static const tio::Layout l2("('Scenario name: ',A200)");
   static const tio::Layout l3("('Model execution time: ',A2,'-',A2,'-',A4,'  ',A2,':',A2,':',A2)");
   static const tio::Layout l4("(A120)");
-  tio::write(f, l1, {version_text, version_date});
+  // The 16-character version shows its first 12 characters; the
+  // 12-character date is right-aligned in 16.
+  tio::write(f, l1, {version_text(), version_date()});
   tio::write(f, l2, {tab4a.dfile});
   const auto& d = tab4.curdate;
   const auto& t = tab4.curtime;

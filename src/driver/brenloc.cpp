@@ -24,6 +24,7 @@
 #include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
+#include "shared/version.h"
 #include "shared/limits.h"
 #include "util/util.h"
 
@@ -157,10 +158,8 @@ void brenloc() {
     static const tio::Layout scen("(' Scenario name: ', a200)");
     static const tio::Layout began(
         "(' Model simulation began at: ',A2,'-',A2,'-',A4,'  ',             A2,':',A2,':',A2)");
-    fstr<16> version;
-    version = "14.0.1";
-    fstr<12> vdate;
-    vdate = "10/04/21";
+    const fstr<16> version = version_text();
+    const fstr<12> vdate = version_date();
     tio::write(tio::errs(), banner, {version, vdate});
     tio::write(*log, banner, {version, vdate});
     tio::write(*log, scen, {tab4a.dfile});

@@ -21,6 +21,7 @@
 #include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
+#include "shared/version.h"
 #include "shared/pmcommon.h"
 #include "util/util.h"
 
@@ -30,9 +31,6 @@ namespace {
 
 using tio::Layout;
 using tio::Out;
-
-const char* const kVersion = "14.0.1";
-const char* const kVerDate = "10/04/21";
 
 // ---------------------------------------------------------------- layouts
 
@@ -154,10 +152,8 @@ std::string datestored(int mon, int day) { return tio::format(L_date, {mon, day}
 // ---------------------------------------------------------------- sections
 
 void header(tio::OutFile& f) {
-  fstr<16> ver;
-  ver = kVersion;
-  fstr<12> vdate;
-  vdate = kVerDate;
+  const fstr<16> ver = version_text();
+  const fstr<12> vdate = version_date();
   tio::write(f, L_ver, {ver, vdate});
   tio::write(f, L_scen, {tab4a.dfile});
   std::string_view cd = tab4.curdate.view(), ct = tab4.curtime.view();

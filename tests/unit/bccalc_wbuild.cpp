@@ -113,6 +113,27 @@ TEST_F(Offseason, DailyCredit) {
   EXPECT_EQ(gg1a.month(2), 28);
 }
 
+TEST_F(Offseason, DailyMissingHarvestDayAndExtraParcelTakeNovemberFirst) {
+  // 0.1 in every day, 120 acres: 0.5 acre-feet a day.  Last year's harvest
+  // day is missing, and this year's second parcel has no parcel of last
+  // year at its position (its slot holds another structure's day 100).
+  for (int y = 1; y <= 2; ++y)
+    for (int d = 1; d <= 366; ++d) g4.train(y, d) = 0.1f;
+  tab11.area(ib, 1, 2) = 120.0f;
+  tab10a.nparce(ib, 2) = 2;
+  tab11.area(ib, 2, 2) = 120.0f;
+  tab10.bkey(ib, 2, 2) = 1;
+  tab6a.jend(1, 1) = -999;
+  tab6a.jend(2, 1) = 100;
+  tab6a.jbeg(2, 2) = 130;
+  wbuild(1, ib, 2);
+  // November 1 of 2000 (day 306 of the leap year) to December 31, twice.
+  EXPECT_EQ(g7.wbu(ib, 1, 10), 0.0f);
+  EXPECT_EQ(g7.wbu(ib, 1, 11), 30.0f);
+  EXPECT_EQ(g7.wbu(ib, 1, 12), 31.0f);
+  EXPECT_EQ(g7.wbu(ib, 1, 4), 0.0f);  // nothing from the stale day
+}
+
 TEST_F(Offseason, DailyMissingPrecipitation) {
   for (int y = 1; y <= 2; ++y)
     for (int d = 1; d <= 366; ++d) g4.train(y, d) = 0.1f;

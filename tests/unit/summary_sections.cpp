@@ -82,11 +82,15 @@ TEST(Dsum, YearMarkedFromItsFirstMissingDayAndMeansOfCountedMonths) {
   EXPECT_EQ(sum_text(dsum), expected("dsum_pm.txt"));
 }
 
-TEST(Dsum, ModifiedHargreavesMeansOnlyWithoutRainAndVapourBlocks) {
+// Only a report switch of exactly 1 gives the daily climate its yearly
+// tables; 0 and 2 alike give the mean lines alone.
+class DsumMeansOnly : public ::testing::TestWithParam<float> {};
+
+TEST_P(DsumMeansOnly, ModifiedHargreavesMeansOnlyWithoutRainAndVapourBlocks) {
   base_records();
   g1a.flag1 = 4;
   gg2k.ipdy = 0;
-  tab15.sout = 0.0f;
+  tab15.sout = GetParam();
   g3.n_sta = 10;
   for (int s = 1; s <= 10; ++s) {
     gg2h.wsid(s) = "STA" + std::to_string(s);
@@ -106,6 +110,8 @@ TEST(Dsum, ModifiedHargreavesMeansOnlyWithoutRainAndVapourBlocks) {
   g4.wrs(1, 10) = 0.5f;
   EXPECT_EQ(sum_text(dsum), expected("dsum_mh.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(ReportSwitch, DsumMeansOnly, ::testing::Values(0.0f, 2.0f));
 
 void supply_records() {
   base_records();
