@@ -224,6 +224,9 @@ void dread() {
       int yr = 0, mon = 0;
       fstr<12> id;
       tio::readx(*f, recfmt, {yr, mon, id, tio::In::reals(vals, 31)});
+      // No daily temperature (F), rain (in), radiation (ly), vapour pressure
+      // (mb) or wind run (mi) comes near this.
+      for (int k = 0; k < 31; ++k) refuse_absurd(*f, 4 + k, vals[k], 1.0e5f);
       int is = 0;
       findsta(id, is);
       if (is == 0 || yr < g5.nyr1 || yr > g5.nyr2) continue;
