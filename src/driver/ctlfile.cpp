@@ -27,20 +27,8 @@ void need(tio::Rd r, int code) {
   if (r == tio::Rd::err) myexit(code);
 }
 
-const tio::Layout& fmt(int which) {
-  static const tio::Layout a120("(A120)"), a40("(a40)"), a200("(A200)"), i6("(I6)"), a5("(a5)"),
-      i5("(i5)"), f11("(f11.0)");
-  switch (which) {
-    case 0: return a120;
-    case 1: return a40;
-    case 2: return a200;
-    case 3: return i6;
-    case 4: return a5;
-    case 5: return i5;
-    default: return f11;
-  }
-}
-enum { A120, A40, A200, I6, A5, I5, F11 };
+const tio::Layout kA120("(A120)"), kA40("(a40)"), kA200("(A200)"), kI6("(I6)"), kA5("(a5)"), kI5("(i5)"),
+    kF11("(f11.0)");
 
 // Sets every structure's output type.
 void set_typout(int v) {
@@ -57,7 +45,7 @@ void read_control_part1() {
 
   // Title: three lines after the head comments.
   skipn(f);
-  for (int i = 1; i <= 3; ++i) need(tio::read(f, fmt(A120), {tab4.title(i)}), 7);
+  for (int i = 1; i <= 3; ++i) need(tio::read(f, kA120, {tab4.title(i)}), 7);
   skipn(f);
 
   // Study period.
@@ -79,7 +67,7 @@ void read_control_part1() {
   // Effective-precipitation method: the first digit 0..5 of the line, its
   // parameters in the columns after it.
   fstr<40> mline;
-  need(tio::read(f, fmt(A40), {mline}), 18);
+  need(tio::read(f, kA40, {mline}), 18);
   int col = 0;
   for (int c = 1; c <= 40; ++c) {
     char ch = mline.at(c);
@@ -143,7 +131,7 @@ void read_control_part2() {
   // Output type: 10..15 add district and scenario totals; 4 names the
   // structure of the four-category report, 5 asks for every structure.
   fstr<200> oline;
-  tio::readx(f, fmt(A200), {oline});
+  tio::readx(f, kA200, {oline});
   std::string_view head = oline.sub(1, 20);
   int v = 0;
   tio::readsfx(f, head, {v});
@@ -168,11 +156,11 @@ void read_control_part2() {
 
   // Subirrigated crop names.
   g1a.iflood = 0;
-  need(tio::read(f, fmt(I6), {g1a.iflood}), 21);
+  need(tio::read(f, kI6, {g1a.iflood}), 21);
   if (g1a.iflood < 0) g1a.iflood = 0;
   if (g1a.iflood > lim::subirr_names) myexit(21);
   for (int j = 1; j <= lim::subirr_names; ++j) subirr.subname(j).blank();
-  for (int j = 1; j <= g1a.iflood; ++j) need(tio::read(f, fmt(A5), {subirr.subname(j)}), 21);
+  for (int j = 1; j <= g1a.iflood; ++j) need(tio::read(f, kA5, {subirr.subname(j)}), 21);
   if (g1a.iflood > 0 && g1a.flag1 != 1) {
     g1a.iflood = 0;
     lw_update(9, "IFLOOD");
@@ -180,15 +168,15 @@ void read_control_part2() {
 
   // River-model output, water rights and the administration-number cutoff.
   tio::readfx(f, {g1a.ddcsw});
-  need(tio::read(f, fmt(I5), {g1b.idaily}), 21);
+  need(tio::read(f, kI5, {g1b.idaily}), 21);
   if (g1a.isuply != 2 && g1a.isuply != 3) g1b.idaily = 0;
-  tio::readx(f, fmt(F11), {g14.adminent});
+  tio::readx(f, kF11, {g14.adminent});
   if (g14.adminent == 0.0) g14.adminent = 1000000.0;
 
   // Optional records: drain option, missing-data option, deficit irrigation.
   gg2n.idrain = 0;
   gg2k.imiss2 = 0;
-  tio::Rd r = tio::read(f, fmt(I5), {gg2n.idrain});
+  tio::Rd r = tio::read(f, kI5, {gg2n.idrain});
   if (r == tio::Rd::end) return finish();
   if (r == tio::Rd::err) myexit(21);
   if (gg2n.idrain != 0) {
@@ -201,7 +189,7 @@ void read_control_part2() {
     }
   }
 
-  r = tio::read(f, fmt(I5), {gg2k.imiss2});
+  r = tio::read(f, kI5, {gg2k.imiss2});
   if (r == tio::Rd::end) return finish();
   if (r == tio::Rd::err) myexit(21);
   // Only option 1 is kept for the water budget; 2..6 choose the filling of
@@ -214,7 +202,7 @@ void read_control_part2() {
   gg2k.imiss2 = m == 1 ? 1 : 0;
 
   int pct = 0;
-  r = tio::read(f, fmt(I5), {pct});
+  r = tio::read(f, kI5, {pct});
   if (r == tio::Rd::end) return finish();
   if (r == tio::Rd::err) myexit(21);
   drv.def_pct = pct;
