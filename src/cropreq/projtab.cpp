@@ -25,34 +25,13 @@ constexpr float kMissing = -999.0f;
 // Rows and mean rows: 0 decimals (structure scenario), 2 decimals
 // (climate-station scenario), 0 decimals with AF/ac F7.0 (climate-station
 // year whose January value is negative), and the project rows.
-const tio::Layout& row0() {
-  static const tio::Layout l("(1X,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
-  return l;
-}
-const tio::Layout& row2() {
-  static const tio::Layout l("(1X,I4,2X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
-  return l;
-}
-const tio::Layout& rowneg() {
-  static const tio::Layout l("(1X,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.0)");
-  return l;
-}
-const tio::Layout& mean0() {
-  static const tio::Layout l("(A1,'Mean',A1,1X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
-  return l;
-}
-const tio::Layout& mean2() {
-  static const tio::Layout l("(A1,'Mean',A1,1X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
-  return l;
-}
-const tio::Layout& prow() {
-  static const tio::Layout l("(1X,I4,2X,I7,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
-  return l;
-}
-const tio::Layout& pmean() {
-  static const tio::Layout l("(A1,'Mean',A1,1X,I7,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
-  return l;
-}
+const tio::Layout k_row0("(1X,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
+const tio::Layout k_row2("(1X,I4,2X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
+const tio::Layout k_rowneg("(1X,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.0)");
+const tio::Layout k_mean0("(A1,'Mean',A1,1X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
+const tio::Layout k_mean2("(A1,'Mean',A1,1X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
+const tio::Layout k_prow("(1X,I4,2X,I7,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
+const tio::Layout k_pmean("(A1,'Mean',A1,1X,I7,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
 
 std::string q() { return std::string(tab3.quote.view()); }
 std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
@@ -154,7 +133,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
     } else {
       afac = 0.0f;
     }
-    const tio::Layout& l = !station ? row0() : (body(y, 1) < 0.0f ? rowneg() : row2());
+    const tio::Layout& l = !station ? k_row0 : (body(y, 1) < 0.0f ? k_rowneg : k_row2);
     tio::write(f, l, {g5.nyr1 + y - 1, area, tio::Out::reals(body.row(y), 12), righ(y), afac});
   }
   f.line(tab9aa.slline.sub(1, 120));
@@ -167,7 +146,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
     mann = ptot / float(nptot);
     mafac = ar_avg != 0.0f ? mann / ar_avg : 0.0f;
   }
-  tio::write(f, station ? mean2() : mean0(), {tab3.quote, tab3.quote, ar_avg, tio::Out::reals(mean, 12), mann, mafac});
+  tio::write(f, station ? k_mean2 : k_mean0, {tab3.quote, tab3.quote, ar_avg, tio::Out::reals(mean, 12), mann, mafac});
   closing(f);
 }
 
@@ -248,7 +227,7 @@ void proj() {
           asum += ann;
           ++acnt;
         }
-        tio::write(*f, prow(), {g5.nyr1 + y - 1, int(pja), tio::Out::reals(v, 12), ann, afac});
+        tio::write(*f, k_prow, {g5.nyr1 + y - 1, int(pja), tio::Out::reals(v, 12), ann, afac});
       }
       f->line(tab9aa.slline.sub(1, 120));
       const int marea = int(areasum / float(nyrs));
@@ -259,7 +238,7 @@ void proj() {
         mann = asum / float(acnt);
         mafac = marea != 0 ? mann / float(marea) : 0.0f;
       }
-      tio::write(*f, pmean(), {tab3.quote, tab3.quote, marea, tio::Out::reals(mean, 12), mann, mafac});
+      tio::write(*f, k_pmean, {tab3.quote, tab3.quote, marea, tio::Out::reals(mean, 12), mann, mafac});
       closing(*f);
     }
     f->close();
