@@ -6,6 +6,7 @@
 // bda.char12_1/2.
 #include "bd1/bd1frame.h"
 
+#include "log/log.h"
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
@@ -42,8 +43,7 @@ tio::OutFile& bd1_open(std::span<const Bd1Field> fields) {
   tio::OutFile* f = tio::OutFile::open(fname, true);
   if (f == nullptr) {
     // A results file that cannot be created is not silently skipped.
-    tio::writef(tio::screen(), {"Binary results file cannot be created: ", fname});
-    if (tio::logfile()) tio::writef(*tio::logfile(), {"Binary results file cannot be created: ", fname});
+    say({"Binary results file cannot be created: ", fname});
     tio::exit_program(1);
   }
 

@@ -26,12 +26,6 @@ namespace brenloc {
 
 namespace {
 
-// Both the screen and, once open, the log.
-void both(tio::Items items) {
-  tio::writef(tio::screen(), items);
-  if (tio::OutFile* lg = tio::logfile()) tio::writef(*lg, items);
-}
-
 // The method flag: first character of the fourth blank-separated token
 // of the first 80 characters of the crop line, as a one-digit number; 0
 // when the line has fewer than four tokens.
@@ -109,7 +103,7 @@ void readin(int& nbegyr, int& nendyr) {
   std::string_view fname = gg2e.kbcfile.trim();
   std::unique_ptr<tio::InFile> f;
   if (fname.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)
-    both({"No crop coefficient file defined in the *.rcu file"});
+    say({"No crop coefficient file defined in the *.rcu file"});
   else
     f.reset(tio::InFile::open(std::string(fname)));
   if (!f) myexit(5);
@@ -164,8 +158,8 @@ void readin(int& nbegyr, int& nendyr) {
         if (beyond(float(ids01.nckcp(c, i)), 100000.0f) || beyond(ids01.ckcp(c, i), 1000.0f)) myexit(12);
       }
     } else {
-      both({"Stop: A crop listed in the *.kbc file does not"});
-      both({"include Day or Percent designation"});
+      say({"Stop: A crop listed in the *.kbc file does not"});
+      say({"include Day or Percent designation"});
       tio::exit_program(1);
     }
   }

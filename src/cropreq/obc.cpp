@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cropreq/rpthead.h"
+#include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
 #include "util/util.h"
@@ -46,8 +47,7 @@ void obc_open() {
   const std::string name = scenario_file(".obc");
   obc = tio::OutFile::open(name);
   if (obc == nullptr) {
-    tio::writef(tio::screen(), {"Report file cannot be created: ", name});
-    if (tio::logfile()) tio::writef(*tio::logfile(), {"Report file cannot be created: ", name});
+    say({"Report file cannot be created: ", name});
     tio::exit_program(1);
   }
   rpt_header(*obc);
