@@ -29,6 +29,9 @@ ObcParcel kept[lim::parcels + 1];
 
 bool missing(float v) { return v < -998.0f; }
 
+// Adds v to a season total; a missing value leaves the total missing.
+void add_known(float& total, float v) { total = (missing(total) || missing(v)) ? -999.0f : total + v; }
+
 // "season.csv": id and name, year index, crop, first and last season day.
 void season_line(int ib, int y, int c, int jb, int je) {
   if (drv.season == nullptr) return;
@@ -130,9 +133,9 @@ void calpcrop(int ib) {
         } else {
           cuirr(k, m) = -999.0f;
         }
-        tcu = (missing(tcu) || missing(cu(k, m))) ? -999.0f : tcu + cu(k, m);
-        tre = (missing(tre) || missing(re(k, m))) ? -999.0f : tre + re(k, m);
-        tir = (missing(tir) || missing(cuirr(k, m))) ? -999.0f : tir + cuirr(k, m);
+        add_known(tcu, cu(k, m));
+        add_known(tre, re(k, m));
+        add_known(tir, cuirr(k, m));
       }
       cu(k, 13) = tcu;
       re(k, 13) = tre;

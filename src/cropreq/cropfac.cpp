@@ -113,6 +113,25 @@ void clear_work() {
   ch3.midpts = ch3.midptf = 0;
 }
 
+// Start shared by annual and perennial crops: clears the working factors
+// and sets npart, the season days in the first month.  False when the
+// season has no factors: a missing season day (all -999), a one-day season
+// or one whose last day comes before its first (all 0).
+bool season_start(int& npart, int nbeg, int nend, int nbegmo, int nbegda, int nendmo, int nendda) {
+  clear_work();
+  npart = 0;
+  if (nbegda < -998 || nendda < -998) {
+    set_all(kMissing);
+    return false;
+  }
+  npart = gg1a.month(nbegmo) - nbegda + 1;
+  if ((nbegda == nendda && nbegmo == nendmo) || nend < nbeg) {
+    set_all(0.0f);
+    return false;
+  }
+  return true;
+}
+
 // Percent of a season of length l elapsed after a days.
 int percent(int a, int l) { return int(float(a) / float(l) * 100.0f); }
 
@@ -139,19 +158,7 @@ void interkc(int iper, float tmps, float day, int icrop) {
 
 void annuacrp(int icrop, int& npart, int nbeg, int& nend, int nbegmo, int nbegda,
               int nendmo, int nendda, int key) {
-  clear_work();
-  npart = 0;
-  if (nbegda < -998 || nendda < -998) {
-    set_all(kMissing);
-    return;
-  }
-  npart = gg1a.month(nbegmo) - nbegda + 1;
-  // A one-day season, and a season whose last day comes before its first,
-  // have no length: no factors.
-  if ((nbegda == nendda && nbegmo == nendmo) || nend < nbeg) {
-    set_all(0.0f);
-    return;
-  }
+  if (!season_start(npart, nbeg, nend, nbegmo, nbegda, nendmo, nendda)) return;
   if (nend - nbeg >= z2.ngrows(key)) nend = nbeg + z2.ngrows(key) - 1;
   int l = nend - nbeg;
   if (l <= 0) {
@@ -185,17 +192,7 @@ void annuacrp(int icrop, int& npart, int nbeg, int& nend, int nbegmo, int nbegda
 
 void perencrp(int icrop, int& npart, int nbeg, int nend, int nbegmo, int nbegda,
               int nendmo, int nendda) {
-  clear_work();
-  npart = 0;
-  if (nbegda < -998 || nendda < -998) {
-    set_all(kMissing);
-    return;
-  }
-  npart = gg1a.month(nbegmo) - nbegda + 1;
-  if ((nbegda == nendda && nbegmo == nendmo) || nend < nbeg) {
-    set_all(0.0f);
-    return;
-  }
+  if (!season_start(npart, nbeg, nend, nbegmo, nbegda, nendmo, nendda)) return;
   int midpts = nbegda + npart / 2;
   int midptf = (nendda + 1) / 2;
   ch3.midpts = midpts;

@@ -16,7 +16,6 @@ namespace brenloc {
 
 namespace {
 
-const tio::Layout kHeader("(6x,i4,11x,i4,7x,a3)");
 const tio::Layout kDataKey("(i4,1x,a12)");
 constexpr int kMaxIds = lim::first_year_lines;  // station lines kept from the first year
 
@@ -42,7 +41,7 @@ void scan(tio::InFile& f, FirstYear& fy) {
   std::string line;
   if (!nextdata(f, line)) return;
   fy.header = true;
-  tio::readsx(f, line, kHeader, {fy.yr1, fy.yr2, fy.ytype});
+  tio::readsx(f, line, kYearHeader, {fy.yr1, fy.yr2, fy.ytype});
 }
 
 // Station ids of the data lines of the first year of data: the lines up to

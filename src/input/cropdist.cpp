@@ -21,7 +21,6 @@
 namespace brenloc {
 
 namespace {
-const tio::Layout kHeader("(6x,i4,11x,i4,7x,a3)");
 const tio::Layout kLine("(a200)");
 const tio::Layout kFracWarn(
     "(' Warning: The crop percentages do not add up to 1.000 for structure ',a12,'(total "
@@ -46,7 +45,7 @@ void rdcds() {
   skipn(*f);
   int yr1 = 0, yr2 = 0;
   fstr<3> ytype;
-  tio::readx(*f, kHeader, {yr1, yr2, ytype});
+  tio::readx(*f, kYearHeader, {yr1, yr2, ytype});
   if (g5.nyr1 < yr1 || g5.nyr2 > yr2) {
     say({"STOP-Acreage data not available for requested simu lation period."});
     myexit(999);

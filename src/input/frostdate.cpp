@@ -17,7 +17,6 @@
 namespace brenloc {
 
 namespace {
-const tio::Layout kHeader("(6x,i4,11x,i4,7x,a3)");
 const tio::Layout kLine("(i4,1x,a12,2x,a6,3(2x,a6))");
 const tio::Layout kTwo("(i2)");
 
@@ -62,7 +61,7 @@ void rdfd() {
   skipn(*f);
   int yr1 = 0, yr2 = 0;
   fstr<3> ytype;
-  tio::readx(*f, kHeader, {yr1, yr2, ytype});
+  tio::readx(*f, kYearHeader, {yr1, yr2, ytype});
   if (!(ytype == "CYR")) {
     say({"Stop-frost data not on calendar year basis."});
     myexit(999);

@@ -39,6 +39,9 @@ void rdfd();
 // Structure, project and crop acreage totals.
 void acretot();
 
+// Header line of the monthly climate, crop distribution and frost date
+// files: first year, last year and year type ("CYR").
+extern const tio::Layout kYearHeader;
 // Opens a named input file; a file that cannot be opened stops the run
 // naming the file (exit status 2).
 std::unique_ptr<tio::InFile> openin(std::string_view name);

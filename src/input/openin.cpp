@@ -1,6 +1,7 @@
-// Opening of the scenario's named input files, and log-only message lines.  A file named in the
-// response file that cannot be opened stops the run with a message naming
-// it (exit status 2), as a malformed record does.
+// Opening of the scenario's named input files, the header layout of the
+// yearly files, and log-only message lines.  A file named in the response
+// file that cannot be opened stops the run with a message naming it (exit
+// status 2), as a malformed record does.
 #include "input/input.h"
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "log/log.h"
 
 namespace brenloc {
+
+const tio::Layout kYearHeader("(6x,i4,11x,i4,7x,a3)");
 
 std::unique_ptr<tio::InFile> openin(std::string_view name) {
   std::string nm(name);
