@@ -9,5 +9,8 @@ namespace brenloc {
 // Writes the seven header lines on f.  Reads the base name dfile, the run's
 // curdate and curtime and the title lines.
 void rpt_header(tio::OutFile& f);
+// Its first three lines alone (version, scenario name, execution time), as
+// the input summary starts with them too.
+void rpt_banner(tio::OutFile& f);
 
 }  // namespace brenloc
