@@ -30,19 +30,11 @@ using tio::Out;
 
 #define Q8 q, q, q, q, q, q, q, q
 
-const Layout L_blank("(121(\" \"))");
 const Layout L_a121("(A121)");
 const Layout L_pm1("(A1,'Penman-Monteith Weather Parameters = (St',I1,')',1X,A12,A1,7(\" \"))");
 const Layout L_pm2("(A1,'Penman-Monteith Weather Parameters = (St',I2,')',1x,A12,A1)");
 const Layout L_mh1("(A1,'Modified Hargreaves Weather Parameters = (St',I1,')',1X,A12,A1,3(\" \"))");
 const Layout L_mh2("(A1,'Modified Hargreaves Weather Parameters = (St',I2,')',1x,A12,A1)");
-const Layout L_colhd(
-    "(1x,A1,'Parameter',A1,7x,A1,'Jan',A1,3x,A1,'Feb',A1,3x,A1,"
-    "'Mar',A1,3x,A1,'Apr',A1,3x,A1,'May',A1,3x,A1,'Jun',A1,3x,A1,"
-    "'Jul',A1,3x,A1,'Aug',A1,3x,A1,'Sep',A1,3x,A1,'Oct',A1,3x,A1,"
-    "'Nov',A1,3x,A1,'Dec',A1,1x,A1,'Annual',A1)");
-const Layout L_yrline("(3x,I4,9x,13F8.2,1(\" \"))");
-const Layout L_meanln("(A1,2x,'Mean',A1,8x,13F8.2,1(\" \"))");
 
 // Block headings (yearly tables) and mean-line labels (means only), in the
 // block order temperature, rainfall, solar, vapour pressure, wind.
@@ -63,8 +55,6 @@ const Layout L_mean[5] = {
 
 const Layout L_wthd(
     "(A1,'Matrix of Weights for Non-Precip Parameters (1st column) and Precip (2nd Column)',A1)");
-const Layout L_wtstr("(A40,81(\" \"))");
-const Layout L_wtsta("(4x,a8,2f6.2,97(\" \"))");
 
 const Layout L_wsstr(
     "(A1,'Water Supply Information for SubArea (acre-ft) = ',A40,A1,30(\" \"))");
@@ -137,13 +127,13 @@ void block(tio::OutFile& f, int blk, int s) {
     } else {
       for (int k = 0; k < 13; ++k) row[k] = kMiss;
     }
-    if (yearly) tio::write(f, L_yrline, {g5.nyr1 + y - 1, Out::reals(row, 13)});
+    if (yearly) sum_yearrow(f, g5.nyr1 + y - 1, row);
   }
   float mean[13];
   for (int m = 1; m <= 12; ++m) mean[m - 1] = mcnt[m] > 0 ? msum[m] / float(mcnt[m]) : kMiss;
   mean[12] = acnt > 0 ? asum / float(acnt) : kMiss;
   if (yearly) {
-    tio::write(f, L_meanln, {q, q, Out::reals(mean, 13)});
+    sum_meanrow(f, mean);
     tio::write(f, L_a121, {tab9aa.slline});
   } else {
     tio::write(f, L_mean[blk], {q, q, Out::reals(mean, 13)});
@@ -162,24 +152,18 @@ void dsum() {
     else
       tio::write(f, s <= 9 ? L_mh1 : L_mh2, {q, s, gg2h.wsid(s), q});
     tio::write(f, L_a121, {tab9bb.dlline});
-    tio::write(f, L_colhd, {Q8, Q8, Q8, q, q, q, q});
+    sum_colheads(f);
     tio::write(f, L_a121, {tab9aa.slline});
     block(f, 0, s);
     if (gg2k.ipdy == 1) block(f, 1, s);
     block(f, 2, s);
     if (pm) block(f, 3, s);
     block(f, 4, s);
-    tio::write(f, L_blank);
-    tio::write(f, L_blank);
+    sum_blank(f);
+    sum_blank(f);
   }
 
-  tio::write(f, L_wthd, {q, q});
-  for (int i = 1; i <= tab10.nbasin; ++i) {
-    tio::write(f, L_wtstr, {tab3a.bas_id(i)});
-    for (int s = 1; s <= g3.n_sta; ++s)
-      if (g4.wws(i, s) > 0.0f || g4.wrs(i, s) > 0.0f)
-        tio::write(f, L_wtsta, {gg2h.wsid(s), g4.wws(i, s), g4.wrs(i, s)});
-  }
+  sum_weights(f, L_wthd);
 }
 
 void wsupply(int ib) {
@@ -191,7 +175,7 @@ void wsupply(int ib) {
     return;
   }
   if (ib == 1) {
-    tio::write(f, L_blank);
+    sum_blank(f);
     tio::write(f, L_wshd, {q, q});
     tio::write(f, L_a120, {tab9bb.dlline});
     tio::write(f, L_wscol);

@@ -128,8 +128,6 @@ const Layout L_load("(i4,1x,a12,12(f8.0))");
 
 #define Q8 q, q, q, q, q, q, q, q
 
-void blank(tio::OutFile& f) { tio::write(f, L_blank); }
-
 // A crop date as "mm/dd" after the round trip month/day -> day of year ->
 // month/day of the current calendar table; "--/--" when the date cannot be
 // converted (a month outside 1..12, a day outside 0..31, or a day of year
@@ -155,7 +153,7 @@ void header(tio::OutFile& f) {
   f.line("");
   tio::write(f, L_gen, {tab3.quote, ver, tab3.quote});
   for (int k = 1; k <= 3; ++k) tio::write(f, L_title, {tab3.quote, tab4.title(k), tab3.quote});
-  blank(f);
+  sum_blank(f);
 }
 
 void options(tio::OutFile& f) {
@@ -165,17 +163,17 @@ void options(tio::OutFile& f) {
   en = "Enabled ";
   if (g1a.flag1 == 1) {
     tio::write(f, L_bc, {q, en, q});
-    blank(f);
+    sum_blank(f);
     if (g5.rn_xco == 1)
       tio::write(f, L_mscs, {q, q});
     else if (g5.rn_xco == 2)
       tio::write(f, L_musbr, {q, q});
     else
       tio::write(f, L_mnone, {q, q});
-    blank(f);
+    sum_blank(f);
   } else {
     tio::write(f, L_pm, {q, en, q});
-    blank(f);
+    sum_blank(f);
     // Daily rules keyed as the daily computation keys them: 3 the daily
     // maximum, 4 the fraction, 5 the curve numbers; 1 and 2 are the monthly
     // methods applied at the month ends, named as such.
@@ -191,13 +189,13 @@ void options(tio::OutFile& f) {
       tio::write(f, L_dcn, {q, q, q, blck8.cn(1), q, q, blck8.cn(2), q, q, blck8.cn(3), q});
     else
       tio::write(f, L_dnone, {q, q});
-    blank(f);
+    sum_blank(f);
   }
   if (g1a.isuply >= 1)
     tio::write(f, L_wsyes, {q, q});
   else
     tio::write(f, L_wsno, {q, q});
-  blank(f);
+  sum_blank(f);
 }
 
 // Project crop table; also leaves the column texts nu_nme, nu_sum, sum_y and
@@ -267,7 +265,7 @@ void croptable(tio::OutFile& f) {
                                 *cell[5], *cell[6], *cell[7], *cell[8], *cell[9]});
     }
   }
-  blank(f);
+  sum_blank(f);
 }
 
 void croptypes(tio::OutFile& f) {
@@ -289,7 +287,7 @@ void croptypes(tio::OutFile& f) {
                              g10a.apd(k)});
   }
   tio::write(f, L_rule, {tab9aa.slline});
-  blank(f);
+  sum_blank(f);
 }
 
 void cropinfo(tio::OutFile& f) {
@@ -325,13 +323,13 @@ void cropinfo(tio::OutFile& f) {
                      {q, q, q, tab3.cpname(k), tab3.soil(k), q, tab11.area(i, p, y), q, pl, q, q, hv, q,
                       g10.tmois1(k), g10.tmois2(k), g10a.irz(k), g6.mad(k), g10.awc(k), g10a.apd(k)});
       }
-      blank(f);
+      sum_blank(f);
       tio::write(f, L_total, {q, q, q, q, g6.t_area(i, y)});
-      blank(f);
+      sum_blank(f);
     }
     tio::write(f, L_rule, {tab9aa.slline});
-    blank(f);
-    blank(f);
+    sum_blank(f);
+    sum_blank(f);
   }
 }
 
@@ -370,14 +368,14 @@ void stations(tio::OutFile& f) {
     md[13] = dsum / 12.0f;
     mr[13] = rok ? rall : -999.0f;
 
-    blank(f);
+    sum_blank(f);
     std::string_view nm = tab4.stname(s).view().substr(0, 70);
     if (s <= 9)
       tio::write(f, L_sthd1, {q, s, nm, q});
     else
       tio::write(f, L_sthd2, {q, s, nm, q});
     tio::write(f, L_rule, {tab9bb.dlline});
-    tio::write(f, L_colhd, {Q8, Q8, Q8, q, q, q, q});
+    sum_colheads(f);
     tio::write(f, L_rule, {tab9aa.slline});
 
     if (tab15.sout == 0.0f) {
@@ -386,7 +384,7 @@ void stations(tio::OutFile& f) {
       tio::write(f, L_mrain, {q, q, Out::reals(mr + 1, 13)});
       tio::write(f, L_mday, {q, q, Out::reals(md + 1, 13)});
       tio::write(f, L_rule, {tab9aa.slline});
-      blank(f);
+      sum_blank(f);
     } else {
       float row[13];
       tio::write(f, L_hdtemp, {q, q});
@@ -398,10 +396,10 @@ void stations(tio::OutFile& f) {
           if (row[m - 1] > -998.0f) sm += row[m - 1]; else all = false;
         }
         row[12] = all ? sm / 12.0f : -999.0f;
-        tio::write(f, L_yrline, {g5.nyr1 + y - 1, Out::reals(row, 13)});
+        sum_yearrow(f, g5.nyr1 + y - 1, row);
       }
       mt[13] = nmt > 0 ? tmsum / float(nmt) : -999.0f;
-      tio::write(f, L_meanln, {q, q, Out::reals(mt + 1, 13)});
+      sum_meanrow(f, mt + 1);
       tio::write(f, L_rule, {tab9aa.slline});
       tio::write(f, L_hdrain, {q, q});
       for (int y = 1; y <= ny; ++y) {
@@ -412,28 +410,47 @@ void stations(tio::OutFile& f) {
           if (row[m - 1] > -998.0f) sm += row[m - 1]; else all = false;
         }
         row[12] = all ? sm : -999.0f;
-        tio::write(f, L_yrline, {g5.nyr1 + y - 1, Out::reals(row, 13)});
+        sum_yearrow(f, g5.nyr1 + y - 1, row);
       }
-      tio::write(f, L_meanln, {q, q, Out::reals(mr + 1, 13)});
+      sum_meanrow(f, mr + 1);
       tio::write(f, L_rule, {tab9aa.slline});
       tio::write(f, L_hdday, {q, q});
-      tio::write(f, L_meanln, {q, q, Out::reals(md + 1, 13)});
+      sum_meanrow(f, md + 1);
       tio::write(f, L_rule, {tab9aa.slline});
-      blank(f);
+      sum_blank(f);
     }
   }
 
-  tio::write(f, L_wthd, {q, q});
+  sum_weights(f, L_wthd);
+  sum_blank(f);
+}
+
+}  // namespace
+
+void sum_blank(tio::OutFile& f) { tio::write(f, L_blank); }
+
+void sum_colheads(tio::OutFile& f) {
+  const auto& q = tab3.quote;
+  tio::write(f, L_colhd, {Q8, Q8, Q8, q, q, q, q});
+}
+
+void sum_yearrow(tio::OutFile& f, int year, const float* row) {
+  tio::write(f, L_yrline, {year, Out::reals(row, 13)});
+}
+
+void sum_meanrow(tio::OutFile& f, const float* mean) {
+  tio::write(f, L_meanln, {tab3.quote, tab3.quote, Out::reals(mean, 13)});
+}
+
+void sum_weights(tio::OutFile& f, const tio::Layout& heading) {
+  tio::write(f, heading, {tab3.quote, tab3.quote});
   for (int i = 1; i <= tab10.nbasin; ++i) {
     tio::write(f, L_wtstr, {tab3a.bas_id(i)});
     for (int s = 1; s <= g3.n_sta; ++s)
       if (g4.wws(i, s) > 0.0f || g4.wrs(i, s) > 0.0f)
-        tio::write(f, L_wtsta, {tab4.stname(s), g4.wws(i, s), g4.wrs(i, s)});
+        tio::write(f, L_wtsta, {gg2h.wsid(s), g4.wws(i, s), g4.wrs(i, s)});
   }
-  blank(f);
 }
-
-}  // namespace
 
 void sumload(const std::string& fname, int which) {
   const int ny = g5.nyrs;
