@@ -65,6 +65,8 @@ void kbasal() {
   int n = 0;
   chk(tio::readf(*f, {n}), *f);
 
+  // A curve point far beyond any day of the season, percent or coefficient
+  // would make the interpolation between points overflow: error 11.
   for (int k = 1; k <= n; ++k) {
     int idum = 0;
     fstr<30> name;
@@ -85,6 +87,7 @@ void kbasal() {
         int day = 0;
         float kc = 0.0f;
         chk(tio::readf(*f, {day, kc}), *f);
+        if (beyond(float(day), 100000.0f) || beyond(kc, 1000.0f)) myexit(11);
         add9.kcday(cid, p) = day;
         add11.kcb(cid, p) = kc;
       }
@@ -97,11 +100,13 @@ void kbasal() {
       for (int p = 1; p <= nd; ++p) {
         int day = 0;
         chk(tio::readf(*f, {day}), *f);
+        if (beyond(float(day), 100000.0f)) myexit(11);
         add9.kcday(cid, p) = day;
       }
       for (int p = 1; p <= 3; ++p) {
         float kc = 0.0f;
         chk(tio::readf(*f, {kc}), *f);
+        if (beyond(kc, 1000.0f)) myexit(11);
         add11.kcb(cid, p) = kc;
       }
       // The rise after the first regrowth runs from d4 to d6.

@@ -12,6 +12,7 @@
 // then per crop a line "index name kind [flag]" followed by its curve
 // lines "point coefficient".
 #include "cropreq/blaney.h"
+#include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "textio/textio.h"
@@ -142,12 +143,20 @@ void readin(int& nbegyr, int& nendyr) {
 
     set_variant(c, name, flag);
 
+    // A curve point far beyond any day of the year, percent of the season
+    // or coefficient would make the interpolation between points overflow.
     if (kind.at(1) == 'D') {
       g9.crptyp(c) = 1;
-      for (int i = 1; i <= xc::NDAY; ++i) read_rec(*f, {ids01.nckca(c, i), ids01.ckca(c, i)});
+      for (int i = 1; i <= xc::NDAY; ++i) {
+        read_rec(*f, {ids01.nckca(c, i), ids01.ckca(c, i)});
+        if (beyond(float(ids01.nckca(c, i)), 100000.0f) || beyond(ids01.ckca(c, i), 1000.0f)) myexit(12);
+      }
     } else if (kind.at(1) == 'P') {
       g9.crptyp(c) = 2;
-      for (int i = 1; i <= xc::NPCT; ++i) read_rec(*f, {ids01.nckcp(c, i), ids01.ckcp(c, i)});
+      for (int i = 1; i <= xc::NPCT; ++i) {
+        read_rec(*f, {ids01.nckcp(c, i), ids01.ckcp(c, i)});
+        if (beyond(float(ids01.nckcp(c, i)), 100000.0f) || beyond(ids01.ckcp(c, i), 1000.0f)) myexit(12);
+      }
     } else {
       say({"Stop: A crop listed in the *.kbc file does not"});
       say({"include Day or Percent designation"});

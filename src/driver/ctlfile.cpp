@@ -10,6 +10,7 @@
 #include <string>
 
 #include "driver/driver.h"
+#include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/limits.h"
@@ -51,8 +52,9 @@ void read_control_part1() {
   // Study period.
   need(tio::readf(f, {g5.nyr1, g5.nyr2}), 15);
   if (g5.nyr2 < g5.nyr1) myexit(15);
+  // The span is counted wide: any two years may be given.
+  if (static_cast<long long>(g5.nyr2) - g5.nyr1 + 1 > lim::max_years) myexit(63);
   g5.nyrs = g5.nyr2 - g5.nyr1 + 1;
-  if (g5.nyrs > lim::max_years) myexit(63);
 
   // ET method.
   need(tio::readf(f, {g1a.flag1}), 18);
@@ -127,6 +129,7 @@ void read_control_part2() {
   need(tio::readf(f, {g14.psenmo, g14.pjunmo, g14.pothmo}), 21);
   tio::readfx(f, {gg2k.iprtysm});
   tio::readfx(f, {g7.smef});
+  refuse_absurd(f, 1, g7.smef, 1000.0f);  // a fraction, scaling winter precipitation
 
   // Output type: 10..15 add district and scenario totals; 4 names the
   // structure of the four-category report, 5 asks for every structure.

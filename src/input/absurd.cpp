@@ -8,8 +8,10 @@
 
 namespace brenloc {
 
+bool beyond(float v, float limit) { return !(std::fabs(v) <= limit); }
+
 void refuse_absurd(const tio::InFile& f, int item, float v, float limit) {
-  if (!(std::fabs(v) <= limit)) tio::stop_malformed(f, f.line_no(), item, "value out of range");
+  if (beyond(v, limit)) tio::stop_malformed(f, f.line_no(), item, "value out of range");
 }
 
 }  // namespace brenloc

@@ -67,8 +67,20 @@ void rdcch() {
                        g6.mad(i), g10a.irz(i), g11a.frz(i), g10.awc(i), g10a.apd(i), g6a.tflg1(i),
                        g6a.tflg2(i)});
     }
-    // Net application depth, inches: enters the soil storage factor as a cube.
+    // Dates, day counts, temperatures, depletion, root depths and capacity
+    // far beyond any crop's are refused before the season arithmetic
+    // overflows; the net application depth (inches) enters the soil storage
+    // factor as a cube.
+    const float given[12] = {float(g11.gdate1(i)),  float(g11.gdate2(i)),  float(g11.gdate3(i)),
+                             float(g11a.gdate4(i)), float(g11a.gdate5(i)), float(g11a.gdates(i)),
+                             g10.tmois1(i),         g10.tmois2(i),         g6.mad(i),
+                             g10a.irz(i),           g11a.frz(i),           g10.awc(i)};
+    for (int k = 0; k < 12; ++k) refuse_absurd(*f, 3 + k, given[k], 100000.0f);
     refuse_absurd(*f, 15, g10a.apd(i), 1000.0f);
+    if (alfalfa) {
+      refuse_absurd(*f, 18, float(tab9a.cut2(i)), 100000.0f);
+      refuse_absurd(*f, 19, float(tab9a.cut3(i)), 100000.0f);
+    }
     tab3.soil(i) = "NO SOIL";
     g3.n_crp(i) = i;
     g9.n_soil(i) = 13;
