@@ -464,6 +464,12 @@ inline TargetSpan span(Targets t) { return TargetSpan(t.begin(), t.size()); }
   stop_malformed(f, g_fail.line, g_fail.item, g_fail.reason);
 }
 
+// A failed internal read of a line of ctx; a line holding too few values is
+// a malformed record of its file.
+[[noreturn]] void stop_internal(const InFile& ctx, Rd r) {
+  stop_malformed(ctx, ctx.line_no(), g_fail.item, r == Rd::end ? "too few values" : g_fail.reason);
+}
+
 }  // namespace
 
 Rd read_items(InFile& f, const Layout& l, TargetSpan t) {
@@ -503,16 +509,12 @@ void readfx(InFile& f, Targets t) {
 
 void readsx(const InFile& ctx, std::string_view rec, const Layout& l, Targets t) {
   Rd r = reads(rec, l, t);
-  if (r == Rd::ok) return;
-  // A line holding too few values is a malformed record of its file.
-  stop_malformed(ctx, ctx.line_no(), g_fail.item, r == Rd::end ? "too few values" : g_fail.reason);
+  if (r != Rd::ok) stop_internal(ctx, r);
 }
 
 void readsfx(const InFile& ctx, std::string_view rec, Targets t) {
   Rd r = readsf(rec, t);
-  if (r == Rd::ok) return;
-  // A line holding too few values is a malformed record of its file.
-  stop_malformed(ctx, ctx.line_no(), g_fail.item, r == Rd::end ? "too few values" : g_fail.reason);
+  if (r != Rd::ok) stop_internal(ctx, r);
 }
 
 int last_fail_item() { return g_fail.item; }
