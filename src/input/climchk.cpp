@@ -1,7 +1,8 @@
 // Consistency checks of the monthly temperature and precipitation files
 // against the climate station list (the values are loaded later by the
 // input summary): calendar-year header, the study period, and one line per
-// station in the first year of data.
+// station in the first year of data; also the station-list stops that the
+// frost date file shares.
 // Reads tmpfile, pptfile, n_sta, wsid, nyr1, nyr2.  Leaves gnyr1, gnyr2,
 // gnyrs (from the temperature header).
 #include <string>
@@ -66,22 +67,22 @@ bool listed(const FirstYear& fy, const fstr<12>& id) {
   return false;
 }
 
-void countstop(const char* what, int count) {
-  say({"Error: Monthly ", what, " file ", "has a different number of climate stations (", count,
+}  // namespace
+
+void station_count_stop(std::string_view file, int count) {
+  say({"Error: ", file, " file ", "has a different number of climate stations (", count,
        ") than the climate station file (", g3.n_sta, "). ",
        "Correct the files before proceeding.  Exiting Brenloc."});
   myexit(999);
 }
 
-void stationstop(const fstr<12>& id, const char* what, const char* ext) {
-  std::string msg = "Climate station " + id.str() + " in the " + what + " Station data file  (*." + ext +
-                    ")  is not included in the climate station file (*.cli).  There must be a one "
+void station_unknown_stop(const fstr<12>& id, std::string_view file) {
+  std::string msg = "Climate station " + id.str() + " in the " + std::string(file) +
+                    "  is not included in the climate station file (*.cli).  There must be a one "
                     "to one correspondence between the two files. Exiting Brenloc.";
   say({msg});
   myexit(999);
 }
-
-}  // namespace
 
 void chktmp() {
   if (gg2e.tmpfile.trim().empty()) {
@@ -104,9 +105,9 @@ void chktmp() {
     scanids(*f, fy);
   }
   f->close();
-  if (fy.count != g3.n_sta) countstop("temperature", fy.count);
+  if (fy.count != g3.n_sta) station_count_stop("Monthly temperature", fy.count);
   for (int s = 1; s <= g3.n_sta; ++s)
-    if (!listed(fy, gg2h.wsid(s))) stationstop(gg2h.wsid(s), "Temperature", "tmp");
+    if (!listed(fy, gg2h.wsid(s))) station_unknown_stop(gg2h.wsid(s), "Temperature Station data file  (*.tmp)");
   if (g5.nyr1 < g5a.gnyr1 || g5a.gnyr2 < g5.nyr2) {
     say({"STOP-Temperature data not available for requested simulation period."});
     myexit(999);
@@ -134,9 +135,9 @@ void chkprc() {
     say({"STOP-Precipitation data not available for requested simulation period."});
     myexit(999);
   }
-  if (fy.count != g3.n_sta) countstop("precipitation", fy.count);
+  if (fy.count != g3.n_sta) station_count_stop("Monthly precipitation", fy.count);
   for (int s = 1; s <= g3.n_sta; ++s)
-    if (!listed(fy, gg2h.wsid(s))) stationstop(gg2h.wsid(s), "Precipitation", "prc");
+    if (!listed(fy, gg2h.wsid(s))) station_unknown_stop(gg2h.wsid(s), "Precipitation Station data file  (*.prc)");
 }
 
 }  // namespace brenloc

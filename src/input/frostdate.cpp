@@ -28,13 +28,6 @@ int dateday(const tio::InFile& f, const fstr<6>& fld) {
   tio::readsx(f, fld.sub(5, 6), kTwo, {d});
   return julian(m, d);
 }
-
-void stationstop(const fstr<12>& id) {
-  say({"Climate station ", id,
-       " in the Frost Date data file  (*.prc)  is not included in the climate station file (*.cli).  "
-       "There must be a one to one correspondence between the two files. Exiting Brenloc."});
-  myexit(999);
-}
 }  // namespace
 
 void rdfd() {
@@ -80,7 +73,7 @@ void rdfd() {
     // Every station named in the study period must be in the station list.
     int s = 0;
     findsta(id, s);
-    if (s == 0) stationstop(id);
+    if (s == 0) station_unknown_stop(id, "Frost Date data file  (*.prc)");
     if (year == g5.nyr1) count = count + 1;
     const float d28s = float(dateday(*f, sp28));
     const float d32s = float(dateday(*f, sp32));
@@ -103,12 +96,7 @@ void rdfd() {
     }
   }
   f->close();
-  if (count != g3.n_sta) {
-    say({"Error: Frost date file ", "has a different number of climate stations (", count,
-         ") than the climate station file (", g3.n_sta, "). ",
-         "Correct the files before proceeding.  Exiting Brenloc."});
-    myexit(999);
-  }
+  if (count != g3.n_sta) station_count_stop("Frost date", count);
   for (int i = 1; i <= nb; ++i)
     for (int y = 1; y <= g5.nyrs; ++y) {
       if (gg1d.i11(i, y) != 0) tab7b.t28(i, y, 1) = -999.0f;

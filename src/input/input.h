@@ -20,6 +20,12 @@ void rdcli();
 // station list checked against the station file.
 void chktmp();
 void chkprc();
+// Stops of a climate file whose stations do not match the climate station
+// file: a different number of stations in the file named by `file` (such as
+// "Monthly temperature"), or a station id it holds that the station file
+// lacks (`file` then such as "Frost Date data file  (*.prc)").
+[[noreturn]] void station_count_stop(std::string_view file, int count);
+[[noreturn]] void station_unknown_stop(const fstr<12>& id, std::string_view file);
 // Structure file: ids, names, location, soil capacity, station weights and
 // orographic adjustments; every structure assigned to its water district.
 void rdstr();
