@@ -333,6 +333,23 @@ void cropinfo(tio::OutFile& f) {
   }
 }
 
+// Year rows of station s's monthly series v, with the year's value in the
+// last column: the mean of the months (mean) or their sum, -999 for a year
+// with a missing month.
+void yearrows(tio::OutFile& f, const decltype(g15.tmpt)& v, int s, bool mean) {
+  float row[13];
+  for (int y = 1; y <= g5.nyrs; ++y) {
+    float sm = 0.0f;
+    bool all = true;
+    for (int m = 1; m <= 12; ++m) {
+      row[m - 1] = v(s, y, m);
+      if (row[m - 1] > -998.0f) sm += row[m - 1]; else all = false;
+    }
+    row[12] = !all ? -999.0f : mean ? sm / 12.0f : sm;
+    sum_yearrow(f, g5.nyr1 + y - 1, row);
+  }
+}
+
 // Station climate tables of the Blaney-Criddle method.
 void stations(tio::OutFile& f) {
   const auto& q = tab3.quote;
@@ -386,32 +403,13 @@ void stations(tio::OutFile& f) {
       tio::write(f, L_rule, {tab9aa.slline});
       sum_blank(f);
     } else {
-      float row[13];
       tio::write(f, L_hdtemp, {q, q});
-      for (int y = 1; y <= ny; ++y) {
-        float sm = 0.0f;
-        bool all = true;
-        for (int m = 1; m <= 12; ++m) {
-          row[m - 1] = g15.tmpt(s, y, m);
-          if (row[m - 1] > -998.0f) sm += row[m - 1]; else all = false;
-        }
-        row[12] = all ? sm / 12.0f : -999.0f;
-        sum_yearrow(f, g5.nyr1 + y - 1, row);
-      }
+      yearrows(f, g15.tmpt, s, true);
       mt[13] = nmt > 0 ? tmsum / float(nmt) : -999.0f;
       sum_meanrow(f, mt + 1);
       tio::write(f, L_rule, {tab9aa.slline});
       tio::write(f, L_hdrain, {q, q});
-      for (int y = 1; y <= ny; ++y) {
-        float sm = 0.0f;
-        bool all = true;
-        for (int m = 1; m <= 12; ++m) {
-          row[m - 1] = g15.tmpr(s, y, m);
-          if (row[m - 1] > -998.0f) sm += row[m - 1]; else all = false;
-        }
-        row[12] = all ? sm : -999.0f;
-        sum_yearrow(f, g5.nyr1 + y - 1, row);
-      }
+      yearrows(f, g15.tmpr, s, false);
       sum_meanrow(f, mr + 1);
       tio::write(f, L_rule, {tab9aa.slline});
       tio::write(f, L_hdday, {q, q});
