@@ -224,9 +224,10 @@ void brenloc() {
   // 13. Acreage totals.
   acretot();
 
-  // 14. Requirement computation by ET method.
+  // 14. Requirement computation by ET method (1, 3, 4 or 5: the control
+  //     file refuses any other); the crop curve kinds start unset.
+  for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
   if (g1a.flag1 == 1) {
-    for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
     int nbegyr = 0, nendyr = 0;
     readin(nbegyr, nendyr);
     say({"Summarizing input to file *.sum and processing."});
@@ -234,7 +235,6 @@ void brenloc() {
     say({"Starting Blaney Criddle Process"});
     mainxc();
   } else if (g1a.flag1 >= 3 && g1a.flag1 <= 5) {
-    for (int k = 1; k <= g3.n_crps; ++k) g9.crptyp(k) = 0;
     say({"Summarizing input to file *.sum and processing."});
     summary();
     dread();
