@@ -22,12 +22,6 @@ const tio::Layout kStrLine("(a12,f6.0,f9.0,2x,a20,a8,2x,a24,i4,f8.0)");
 // orographic text (lapse rate, precipitation factor).
 const tio::Layout kStaLine("(a12, f6.0, f9.0, a40)");
 constexpr int kMaxStr = lim::max_structures;
-
-bool blanktext(std::string_view s) {
-  for (char c : s)
-    if (c != ' ') return false;
-  return true;
-}
 }  // namespace
 
 void rdstr() {
@@ -91,7 +85,7 @@ void rdstr() {
         g4.wrs(i, s) = pw;
         latsum = latsum + tw * g2.wlat(s);
         elsum = elsum + tw * g2.welev(s);
-        if (g1a.flag1 == 1 && !blanktext(oro.view())) {
+        if (g1a.flag1 == 1 && !oro.trim().empty()) {
           // A null value ("3.5,,") or an early "/" keeps the start values:
           // no lapse rate, precipitation as measured.
           float ota = g4.ota(i, s), opa = g4.opa(i, s);
