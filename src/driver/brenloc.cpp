@@ -180,10 +180,7 @@ void brenloc() {
   read_response_file(*rcu);
   rcu->close();
   delete rcu;
-  if (gg2e.ccufile == "") {
-    say({"No control file defined in the *.rcu file."});
-    myexit(999);
-  }
+  need_named(gg2e.ccufile, "control file");
 
   // 2. Control file, first part.
   read_control_part1();

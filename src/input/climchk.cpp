@@ -85,10 +85,7 @@ void station_unknown_stop(const fstr<12>& id, std::string_view file) {
 }
 
 void chktmp() {
-  if (gg2e.tmpfile.trim().empty()) {
-    say({"No temperature data file defined in the *.rcu file."});
-    myexit(999);
-  }
+  need_named(gg2e.tmpfile, "temperature data file");
   say({"Reading Monthly Temperature File: ", gg2e.tmpfile});
   auto f = openin(gg2e.tmpfile.view());
   FirstYear fy;
@@ -115,10 +112,7 @@ void chktmp() {
 }
 
 void chkprc() {
-  if (gg2e.pptfile.trim().empty()) {
-    say({"No precipitation data file defined in the *.rcu file."});
-    myexit(999);
-  }
+  need_named(gg2e.pptfile, "precipitation data file");
   say({"Reading Monthly Precipitation File:  ", gg2e.pptfile});
   auto f = openin(gg2e.pptfile.view());
   FirstYear fy;

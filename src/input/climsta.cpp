@@ -19,10 +19,7 @@ constexpr float kFtToM = 0.304878f;
 }  // namespace
 
 void rdcli() {
-  if (gg2j.clifile.trim().empty()) {
-    say({"No climate station file defined in the *.rcu file."});
-    myexit(999);
-  }
+  need_named(gg2j.clifile, "climate station file");
   say({"Reading Climate Station File:  ", gg2j.clifile});
   auto f = openin(gg2j.clifile.view());
   skipn(*f);

@@ -27,10 +27,7 @@ void cutwarn(int which, const fstr<30>& name) {
 }  // namespace
 
 void rdcch() {
-  if (gg2f.cchfile.trim().empty()) {
-    say({"No crop characteristic file defined in the *.rcu file."});
-    myexit(999);
-  }
+  need_named(gg2f.cchfile, "crop characteristic file");
   say({"Reading Crop Characteristics File:  ", gg2f.cchfile});
   auto f = openin(gg2f.cchfile.view());
   skipn(*f);

@@ -36,10 +36,7 @@ struct CropLine {
 }  // namespace
 
 void rdcds() {
-  if (gg2f.cdsfile.trim().empty()) {
-    say({"No crop acreage file defined in the *.rcu file."});
-    myexit(999);
-  }
+  need_named(gg2f.cdsfile, "crop acreage file");
   say({"Reading Crop Acreage File:  ", gg2f.cdsfile});
   auto f = openin(gg2f.cdsfile.view());
   skipn(*f);

@@ -45,10 +45,7 @@ void rdfd() {
       gg1d.i33(i, y) = 0;
       gg1d.i44(i, y) = 0;
     }
-  if (gg2f.fdfile.trim().empty()) {
-    say({"No frost date data file defined in the *.rcu file."});
-    myexit(999);
-  }
+  need_named(gg2f.fdfile, "frost date data file");
   auto f = openin(gg2f.fdfile.view());
   say({"Reading Frost Date File:  ", gg2f.fdfile});
   skipn(*f);

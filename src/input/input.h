@@ -48,6 +48,9 @@ void acretot();
 // Header line of the monthly climate, crop distribution and frost date
 // files: first year, last year and year type ("CYR").
 extern const tio::Layout kYearHeader;
+// A file the run cannot do without: when the response file named none
+// (blank name), "No <what> defined in the *.rcu file." and error 999.
+void need_named(const fstr<200>& name, std::string_view what);
 // Opens a named input file; a file that cannot be opened stops the run
 // naming the file (exit status 2).
 std::unique_ptr<tio::InFile> openin(std::string_view name);

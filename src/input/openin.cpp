@@ -1,5 +1,6 @@
-// Opening of the scenario's named input files, the header layout of the
-// yearly files, and log-only message lines.  A file named in the response
+// Opening of the scenario's named input files (and the stop when a needed
+// one was not named), the header layout of the yearly files, and log-only
+// message lines.  A file named in the response
 // file that cannot be opened stops the run with a message naming it (exit
 // status 2), as a malformed record does.
 #include "input/input.h"
@@ -11,6 +12,12 @@
 namespace brenloc {
 
 const tio::Layout kYearHeader("(6x,i4,11x,i4,7x,a3)");
+
+void need_named(const fstr<200>& name, std::string_view what) {
+  if (!name.trim().empty()) return;
+  say({"No ", what, " defined in the *.rcu file."});
+  myexit(999);
+}
 
 std::unique_ptr<tio::InFile> openin(std::string_view name) {
   std::string nm(name);

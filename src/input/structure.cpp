@@ -25,10 +25,7 @@ constexpr int kMaxStr = lim::max_structures;
 }  // namespace
 
 void rdstr() {
-  if (gg2g.strfile.trim().empty()) {
-    say({"No structure file defined in the *.rcu file."});
-    myexit(999);
-  }
+  need_named(gg2g.strfile, "structure file");
   say({"Reading Structure File:  ", gg2g.strfile});
   auto f = openin(gg2g.strfile.view());
   tab10.nbasin = 0;
