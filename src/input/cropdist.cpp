@@ -65,16 +65,15 @@ void rdcds() {
     id.blank();
     tio::Rd r = tio::readf(*f, {year, id, total, n});
     if (r == tio::Rd::end) {
-      // Only blank lines left: the file is done.  A record cut short by the
-      // end of the file stops with the end-of-file message.
+      // Only blank lines left: the file is done.
       bool rest = false;
       for (std::size_t l = at; l < f->lines_.size(); ++l)
         if (f->lines_[l].find_first_not_of(" \t\r,") != std::string::npos) rest = true;
       if (!rest) break;
-      f->pos_ = at;
-      tio::readfx(*f, {year, id, total, n});
     }
-    if (r == tio::Rd::err) {  // malformed: stop with the input-error message
+    if (r != tio::Rd::ok) {
+      // A malformed record stops with the input-error message, one cut short
+      // by the end of the file with the end-of-file message.
       f->pos_ = at;
       tio::readfx(*f, {year, id, total, n});
     }
