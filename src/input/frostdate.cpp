@@ -33,13 +33,11 @@ int dateday(const tio::InFile& f, const fstr<6>& fld) {
 void rdfd() {
   const int nb = tab10.nbasin;
   for (int i = 1; i <= nb; ++i)
-    for (int y = 1; y <= g5.nyrs; ++y)
+    for (int y = 1; y <= g5.nyrs; ++y) {
       for (int s = 1; s <= 2; ++s) {
         tab7b.t28(i, y, s) = 0.0f;
         tab7b.t32(i, y, s) = 0.0f;
       }
-  for (int i = 1; i <= nb; ++i)
-    for (int y = 1; y <= g5.nyrs; ++y) {
       gg1d.i11(i, y) = 0;
       gg1d.i22(i, y) = 0;
       gg1d.i33(i, y) = 0;
