@@ -67,6 +67,13 @@ bool listed(const FirstYear& fy, const fstr<12>& id) {
   return false;
 }
 
+// The first year's stations must be those of the climate station file.
+void check_list(const FirstYear& fy, std::string_view file, std::string_view data_file) {
+  if (fy.count != g3.n_sta) station_count_stop(file, fy.count);
+  for (int s = 1; s <= g3.n_sta; ++s)
+    if (!listed(fy, gg2h.wsid(s))) station_unknown_stop(gg2h.wsid(s), data_file);
+}
+
 }  // namespace
 
 void station_count_stop(std::string_view file, int count) {
@@ -102,9 +109,7 @@ void chktmp() {
     scanids(*f, fy);
   }
   f->close();
-  if (fy.count != g3.n_sta) station_count_stop("Monthly temperature", fy.count);
-  for (int s = 1; s <= g3.n_sta; ++s)
-    if (!listed(fy, gg2h.wsid(s))) station_unknown_stop(gg2h.wsid(s), "Temperature Station data file  (*.tmp)");
+  check_list(fy, "Monthly temperature", "Temperature Station data file  (*.tmp)");
   if (g5.nyr1 < g5a.gnyr1 || g5a.gnyr2 < g5.nyr2) {
     say({"STOP-Temperature data not available for requested simulation period."});
     myexit(999);
@@ -129,9 +134,7 @@ void chkprc() {
     say({"STOP-Precipitation data not available for requested simulation period."});
     myexit(999);
   }
-  if (fy.count != g3.n_sta) station_count_stop("Monthly precipitation", fy.count);
-  for (int s = 1; s <= g3.n_sta; ++s)
-    if (!listed(fy, gg2h.wsid(s))) station_unknown_stop(gg2h.wsid(s), "Precipitation Station data file  (*.prc)");
+  check_list(fy, "Monthly precipitation", "Precipitation Station data file  (*.prc)");
 }
 
 }  // namespace brenloc
