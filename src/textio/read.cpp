@@ -273,14 +273,10 @@ Rd read_layout(Src& src, const Layout& l, TargetSpan t) {
         break;
       }
       case Step::X:
-      case Step::TR:
-        pos += std::size_t(p->w);
-        break;
       case Step::T:
-        pos = std::size_t(p->w - 1);
-        break;
       case Step::TL:
-        pos = pos > std::size_t(p->w) ? pos - std::size_t(p->w) : 0;
+      case Step::TR:
+        pos = moved(*p, pos);
         break;
       case Step::Lit:
         pos += p->lit.size();  // input skips a literal's columns

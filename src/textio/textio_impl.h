@@ -21,6 +21,17 @@ struct Step {
   std::string lit; // text of a literal
 };
 
+// Column (0-based) after a positioning step X, T, TL or TR taken at column
+// pos: T goes to its column, TL back (not before the first column), X and TR
+// forward.
+inline std::size_t moved(const Step& s, std::size_t pos) {
+  switch (s.op) {
+    case Step::T: return std::size_t(s.w - 1);
+    case Step::TL: return pos > std::size_t(s.w) ? pos - std::size_t(s.w) : 0;
+    default: return pos + std::size_t(s.w);
+  }
+}
+
 // Number editing into a field of width w at out (w characters are written).
 void put_int(char* out, int w, int m, long long v);
 void put_fixed(char* out, int w, int d, double v, bool is_float);

@@ -128,14 +128,10 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
         break;
       }
       case Step::X:
-      case Step::TR:
-        pos += std::size_t(p->w);
-        break;
       case Step::T:
-        pos = std::size_t(p->w - 1);
-        break;
       case Step::TL:
-        pos = pos > std::size_t(p->w) ? pos - std::size_t(p->w) : 0;
+      case Step::TR:
+        pos = moved(*p, pos);
         break;
       case Step::Lit: {
         std::size_t n = p->lit.size();
