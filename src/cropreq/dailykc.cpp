@@ -36,13 +36,6 @@ const tio::Layout titlefmt("(a80)");
 bool is_alfalfa(int cid) { return tab3.cpname(cid).sub(1, 7) == "ALFALFA"; }
 bool is_grass(int cid) { return tab3.cpname(cid).sub(1, 13) == "GRASS_PASTURE"; }
 
-// A read of the coefficient file: a malformed value is error 11, the end of
-// the file the text layer's end-of-file stop.
-void chk(tio::Rd r, const tio::InFile& f) {
-  if (r == tio::Rd::err) myexit(11);
-  if (r == tio::Rd::end) tio::stop_eof(f);
-}
-
 // A curve that reaches a zero coefficient after its first day has no data
 // for the days it has to cover.
 [[noreturn]] void stop_nokc(int cid) {
@@ -61,16 +54,16 @@ void kbasal() {
   const bool mh = g1a.flag1 == 4;
   skipn(*f);
   fstr<80> title;
-  chk(tio::read(*f, titlefmt, {title}), *f);
+  need_record(tio::read(*f, titlefmt, {title}), *f, 11);
   int n = 0;
-  chk(tio::readf(*f, {n}), *f);
+  need_record(tio::readf(*f, {n}), *f, 11);
 
   // A curve point far beyond any day of the season, percent or coefficient
   // would make the interpolation between points overflow: error 11.
   for (int k = 1; k <= n; ++k) {
     int idum = 0;
     fstr<30> name;
-    chk(tio::readf(*f, {idum, name}), *f);
+    need_record(tio::readf(*f, {idum, name}), *f, 11);
     int cid = 0;
     indcrop(name, cid);
     if (cid == 0) {
@@ -86,7 +79,7 @@ void kbasal() {
       for (int p = 1; p <= np; ++p) {
         int day = 0;
         float kc = 0.0f;
-        chk(tio::readf(*f, {day, kc}), *f);
+        need_record(tio::readf(*f, {day, kc}), *f, 11);
         if (beyond(float(day), 100000.0f) || beyond(kc, 1000.0f)) myexit(11);
         add9.kcday(cid, p) = day;
         add11.kcb(cid, p) = kc;
@@ -99,13 +92,13 @@ void kbasal() {
       const int nd = alf ? 6 : 4;
       for (int p = 1; p <= nd; ++p) {
         int day = 0;
-        chk(tio::readf(*f, {day}), *f);
+        need_record(tio::readf(*f, {day}), *f, 11);
         if (beyond(float(day), 100000.0f)) myexit(11);
         add9.kcday(cid, p) = day;
       }
       for (int p = 1; p <= 3; ++p) {
         float kc = 0.0f;
-        chk(tio::readf(*f, {kc}), *f);
+        need_record(tio::readf(*f, {kc}), *f, 11);
         if (beyond(kc, 1000.0f)) myexit(11);
         add11.kcb(cid, p) = kc;
       }

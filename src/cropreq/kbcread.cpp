@@ -74,11 +74,8 @@ void set_variant(int c, const fstr<30>& name, int flag) {
   if (warn) lw_update(59, name.view());
 }
 
-void read_rec(tio::InFile& f, tio::Targets t) {
-  tio::Rd r = tio::readf(f, t);
-  if (r == tio::Rd::end) tio::stop_eof(f);
-  if (r == tio::Rd::err) myexit(12);
-}
+// A free-form record of the file; a malformed value is error 12.
+void read_rec(tio::InFile& f, tio::Targets t) { need_record(tio::readf(f, t), f, 12); }
 
 }  // namespace
 

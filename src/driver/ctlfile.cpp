@@ -21,13 +21,6 @@ namespace brenloc {
 
 namespace {
 
-// A required record: the end of the file is the end-of-file stop, a
-// malformed value the record's numbered error.
-void need(tio::Rd r, int code) {
-  if (r == tio::Rd::end) tio::stop_eof(*drv.ctl);
-  if (r == tio::Rd::err) myexit(code);
-}
-
 const tio::Layout kA120("(A120)"), kA40("(a40)"), kA200("(A200)"), kI6("(I6)"), kA5("(a5)"), kI5("(i5)"),
     kF11("(f11.0)");
 
@@ -46,18 +39,18 @@ void read_control_part1() {
 
   // Title: three lines after the head comments.
   skipn(f);
-  for (int i = 1; i <= 3; ++i) need(tio::read(f, kA120, {tab4.title(i)}), 7);
+  for (int i = 1; i <= 3; ++i) need_record(tio::read(f, kA120, {tab4.title(i)}), f, 7);
   skipn(f);
 
   // Study period.
-  need(tio::readf(f, {g5.nyr1, g5.nyr2}), 15);
+  need_record(tio::readf(f, {g5.nyr1, g5.nyr2}), f, 15);
   if (g5.nyr2 < g5.nyr1) myexit(15);
   // The span is counted wide: any two years may be given.
   if (static_cast<long long>(g5.nyr2) - g5.nyr1 + 1 > lim::max_years) myexit(63);
   g5.nyrs = g5.nyr2 - g5.nyr1 + 1;
 
   // ET method.
-  need(tio::readf(f, {g1a.flag1}), 18);
+  need_record(tio::readf(f, {g1a.flag1}), f, 18);
   if (g1a.flag1 == 2) {
     say({"flag1=2 \"other uses\"is no longer a valid option   in Brenloc - only crop consumptive "
          "use methods are supported Correct in *.ccu file."});
@@ -69,7 +62,7 @@ void read_control_part1() {
   // Effective-precipitation method: the first digit 0..5 of the line, its
   // parameters in the columns after it.
   fstr<40> mline;
-  need(tio::read(f, kA40, {mline}), 18);
+  need_record(tio::read(f, kA40, {mline}), f, 18);
   int col = 0;
   for (int c = 1; c <= 40; ++c) {
     char ch = mline.at(c);
@@ -96,10 +89,10 @@ void read_control_part1() {
   }
 
   // Analysis type and, in a structure scenario, the water supply option.
-  need(tio::readf(f, {g1b.iclim}), 18);
+  need_record(tio::readf(f, {g1b.iclim}), f, 18);
   if (g1b.iclim != 0 && g1b.iclim != 1) myexit(18);
   if (g1b.iclim != 0) {
-    need(tio::readf(f, {g1a.isuply}), 21);
+    need_record(tio::readf(f, {g1a.isuply}), f, 21);
     int s = g1a.isuply;
     if (s != 0 && s != 1 && s != 2 && s != 4) myexit(20);
   }
@@ -121,12 +114,12 @@ void read_control_part2() {
   }
 
   // Detailed tables and soil moisture.
-  need(tio::readf(f, {tab15.sout}), 21);
-  need(tio::readf(f, {g7.ism}), 21);
+  need_record(tio::readf(f, {tab15.sout}), f, 21);
+  need_record(tio::readf(f, {g7.ism}), f, 21);
   if (g7.ism != 0)
     for (int i = 1; i <= tab10.nbasin; ++i)
       if (g14.awcr(i) == 0.0f) lw_update(63, tab3a.bas_id(i).view());
-  need(tio::readf(f, {g14.psenmo, g14.pjunmo, g14.pothmo}), 21);
+  need_record(tio::readf(f, {g14.psenmo, g14.pjunmo, g14.pothmo}), f, 21);
   tio::readfx(f, {gg2k.iprtysm});
   tio::readfx(f, {g7.smef});
   refuse_absurd(f, 1, g7.smef, 1000.0f);  // a fraction, scaling winter precipitation
@@ -159,11 +152,11 @@ void read_control_part2() {
 
   // Subirrigated crop names.
   g1a.iflood = 0;
-  need(tio::read(f, kI6, {g1a.iflood}), 21);
+  need_record(tio::read(f, kI6, {g1a.iflood}), f, 21);
   if (g1a.iflood < 0) g1a.iflood = 0;
   if (g1a.iflood > lim::subirr_names) myexit(21);
   for (int j = 1; j <= lim::subirr_names; ++j) subirr.subname(j).blank();
-  for (int j = 1; j <= g1a.iflood; ++j) need(tio::read(f, kA5, {subirr.subname(j)}), 21);
+  for (int j = 1; j <= g1a.iflood; ++j) need_record(tio::read(f, kA5, {subirr.subname(j)}), f, 21);
   if (g1a.iflood > 0 && g1a.flag1 != 1) {
     g1a.iflood = 0;
     lw_update(9, "IFLOOD");
@@ -171,7 +164,7 @@ void read_control_part2() {
 
   // River-model output, water rights and the administration-number cutoff.
   tio::readfx(f, {g1a.ddcsw});
-  need(tio::read(f, kI5, {g1b.idaily}), 21);
+  need_record(tio::read(f, kI5, {g1b.idaily}), f, 21);
   if (g1a.isuply != 2 && g1a.isuply != 3) g1b.idaily = 0;
   tio::readx(f, kF11, {g14.adminent});
   if (g14.adminent == 0.0) g14.adminent = 1000000.0;

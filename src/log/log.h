@@ -13,6 +13,10 @@ namespace brenloc {
 // and up after a stage has written its own message.  Never returns.
 [[noreturn]] void myexit(int errndx);
 
+// A required record read from f: the end of the file is the text layer's
+// end-of-file stop, a malformed value the numbered error `code`.
+void need_record(tio::Rd r, const tio::InFile& f, int code);
+
 // One free-form line to the screen and, when it is open, the log.
 void say(tio::Items items);
 // One free-form line to the error stream and, when it is open, the log.

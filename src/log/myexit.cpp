@@ -53,6 +53,11 @@ fstr<100> errtext(int code) {
 
 }  // namespace
 
+void need_record(tio::Rd r, const tio::InFile& f, int code) {
+  if (r == tio::Rd::end) tio::stop_eof(f);
+  if (r == tio::Rd::err) myexit(code);
+}
+
 void say(tio::Items items) {
   tio::writef(tio::screen(), items);
   if (tio::OutFile* log = tio::logfile()) tio::writef(*log, items);
