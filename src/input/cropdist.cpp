@@ -101,12 +101,9 @@ void rdcds() {
         tio::readsfx(*f, text.view(), {c.name, c.frac, c.acres});
         refuse_absurd(*f, 3, c.acres, 1.0e7f);
       } else {
-        for (tio::OutFile* o : {&tio::screen(), tio::logfile()}) {
-          if (o == nullptr) continue;
-          tio::writef(*o, {" Error reading CDS file; line = ", text});
-          tio::writef(*o, {" ID = ", id, " Year = ", year, " crop # ", k});
-          tio::writef(*o, {" Program stopped."});
-        }
+        say({" Error reading CDS file; line = ", text});
+        say({" ID = ", id, " Year = ", year, " crop # ", k});
+        say({" Program stopped."});
         myexit(1);
       }
       refuse_absurd(*f, 2, c.frac, 1.0e7f);
