@@ -255,7 +255,7 @@ void proto() {
 
   for (int y = 1; y <= ny; ++y) {
     const int yr = g5.nyr1 + y - 1;
-    gg1a.month(2) = yr % 4 == 0 ? 29 : 28;
+    set_february(yr);
     et4.iy_pm = y;
     etref();
     for (int i = 1; i <= tab10.nbasin; ++i) protost(i, y);

@@ -17,8 +17,6 @@ namespace brenloc {
 
 namespace {
 
-void set_february(int year) { gg1a.month(2) = year % 4 == 0 ? 29 : 28; }
-
 // Month of successive days of year from a first day on, by the current
 // month table (the month clndr gives, without its search for every day).
 struct MonthWalk {

@@ -1,11 +1,14 @@
 // Conversion between month-and-day and day of year with the current
 // days-per-month table month (gg1a), which the daily computation switches
-// to 29 days in February while it handles a leap year.  Leaves nothing.
+// to 29 days in February while it handles a leap year (set_february, which
+// writes month(2)).  Otherwise leaves nothing.
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
 
 namespace brenloc {
+
+void set_february(int year) { gg1a.month(2) = year % 4 == 0 ? 29 : 28; }
 
 int julian(int m_mon, int m_day) {
   // The day is judged first, and never against the month's length: day 0

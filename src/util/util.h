@@ -1,6 +1,6 @@
-// Calendar conversions with the current days-per-month table, comment
-// skipping at the head of input files, and lookups of climate stations and
-// crop types by name.
+// Calendar conversions with the current days-per-month table (and its
+// February for a year), comment skipping at the head of input files, and
+// lookups of climate stations and crop types by name.
 #pragma once
 
 #include <string>
@@ -15,6 +15,9 @@ namespace brenloc {
 int julian(int m_mon, int m_day);
 // Month and day of day of year jday (-999 both when jday is -999).
 void clndr(int jday, int& m_mon, int& m_day);
+// Sets February of the days-per-month table for calendar year `year`: 29
+// days in a year divisible by 4, else 28.
+void set_february(int year);
 // Passes over the comment lines ("#" as the first item) at the current
 // position; the next line read is the first one that is not a comment.
 void skipn(tio::InFile& nf);
