@@ -14,6 +14,7 @@
 #include "cropreq/gtemp.h"
 #include "cropreq/mainxc.h"
 #include "cropreq/obc.h"
+#include "cropreq/soilcap.h"
 #include "driver/driver.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
@@ -160,14 +161,8 @@ void calpcrop(int ib) {
       g12.reqt(ib, y, m) = s;
     }
 
-    // Soil-moisture capacity: root depth (ft) x 12 x capacity (in/in) x acres / 12.
-    for (int k = 1; k <= np; ++k) {
-      const int key = tab10.bkey(ib, k, y);
-      g10.awc(key) = g14.awcr(ib);
-      g10a.irz(key) = g11a.frz(key);
-      g10a.rz(key) = g11a.frz(key);
-      g14.scapatot(ib, y) += g11a.frz(key) * 12.0f * g14.awcr(ib) * tab11.area(ib, k, y) / 12.0f;
-    }
+    // Soil-moisture capacity of the parcels.
+    for (int k = 1; k <= np; ++k) parcel_soil(ib, y, tab10.bkey(ib, k, y), tab11.area(ib, k, y));
 
     // Report tables; crop ET and effective precipitation over the season
     // months of the parcels.

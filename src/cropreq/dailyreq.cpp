@@ -26,6 +26,7 @@
 #include "cropreq/dailyrain.h"
 #include "cropreq/dailyreport.h"
 #include "cropreq/refet.h"
+#include "cropreq/soilcap.h"
 #include "log/log.h"
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
@@ -98,10 +99,7 @@ bool protopc(int i, int p, int y) {
 
   blck1.jstr = tab6a.jbeg(p, y);
   blck1.jstp = tab6a.jend(p, y);
-  g10.awc(k) = g14.awcr(i);
-  g10a.irz(k) = g11a.frz(k);
-  g10a.rz(k) = g11a.frz(k);
-  g14.scapatot(i, y) += g11a.frz(k) * 12.0f * g14.awcr(i) * a / 12.0f;
+  parcel_soil(i, y, k, a);
 
   const bool miss0 = blck1.jstr < -998 || blck1.jstp < -998;
   // A season start on day 0 (the last day of the previous year) starts on
