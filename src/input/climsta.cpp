@@ -40,6 +40,9 @@ void rdcli() {
     g2.wlat(s) = lat;
     g2.welev(s) = elev;
     if (daily) {
+      // Instrument heights in feet enter the wind and humidity profiles.
+      refuse_absurd(*f, 4, h1, 100000.0f);
+      refuse_absurd(*f, 5, h2, 100000.0f);
       g2.welev(s) = elev * kFtToM;
       if (h1 == 0.0f || h2 == 0.0f) {
         lw_update(4, id.view());
