@@ -225,3 +225,72 @@ def r4(v):
 
 def txt(s, n):
     return s.ljust(n)[:n].encode()
+
+
+def curve_number(p, cn3=90.0):
+    if p <= 0:
+        return 0.0
+    s_ = f32(f32(1000.0 / cn3) - 10.0)
+    x = f32(p - f32(0.2 * s_))
+    if x <= 0:
+        return p
+    return f32(p - f32(f32(x * x) / f32(p + f32(0.8 * s_))))
+
+
+def pm_season_outputs(method_title, case_title, ref_et, season, kcs, pdy, series):
+    """Expected ".opm" and ".sum" of the five-day corn season cases of the
+    Penman-Monteith family (same station, ditch, curve numbers 70/80/90 and
+    a missing-climate 1997); ref_et(m, d) gives the day of year and the
+    day's reference ET in inches."""
+    out = ff("(A1,'Detailed Results of the Consumptive Use Calculation',A1/A1,'" + method_title + "',A1)",
+             Q, Q, Q, Q)
+
+    mon = {}
+    for n, (m, d) in enumerate(season):
+        doy, etr = ref_et(m, d)
+        kc = f32(kcs[n])
+        et = f32(f32(etr * kc) * 1.0)
+        ep = min(curve_number(f32(pdy[(m, d)])), et)
+        qi = f32(et - ep)
+        if d == 1 or n == 0:
+            out += daily_header("Mean KC Alfalfa Based")
+        out += ff("(1x,I3,1x,A1,A3,I3,A1,F7.3,3F7.2,4F9.3)", doy, Q, AMN[m - 1], d, Q, etr, 1.0, kc, kc, et, ep, qi)
+        t = mon.setdefault(m, [0.0, 0.0, 0.0])
+        t[0] = f32(t[0] + et)
+        t[1] = f32(t[1] + etr)
+        t[2] = f32(t[2] + ep)
+        if d == days_in(1996)[m - 1] or n == len(season) - 1:
+            er = min(t[2], t[0])
+            out += [UND] + ff("(A1,'Monthly Total',F6.3,A1,A1,A1,A1,A1,16x,5F9.3)", Q, t[1], Q, Q, Q, Q, Q,
+                              t[0], er, f32(t[0] - er))
+            t[2] = er
+    se = sr = sq = 0.0
+    for m in sorted(mon):
+        se = f32(se + mon[m][0])
+        sr = f32(sr + mon[m][2])
+        sq = f32(sq + f32(mon[m][0] - mon[m][2]))
+    out += [UND] + ff("(A1,'Season Total',A1,A1,A1,A1,A1,A1,A1,A1,A1,A1,A1,17x,5F9.3)", *([Q] * 12), se, sr, sq)
+    out += ff("(/A1,A40,A1,i4)", Q, S1, Q, 1997)
+    out += ["Missing climate data for the year, no ET calculated"]
+    open("expected/case.opm", "w").write("\n".join(out) + "\n")
+
+    # ------------------------------------------------------------ expected .sum
+    out = sum_opening((case_title, "Five-day corn season and a missing-climate year",
+                        "Irrigation water requirement only"))
+    out += ff("(A1,'Daily Precip Method    :    Curve Number method from NEH SEC 4 METHOD',A1,50(\" \")/"
+              "A1,'                       :    Curve number 1 =',F3.1,A1,73(\" \")/"
+              "A1,'                       :    Curve number 2 =',F3.1,A1,73(\" \")/"
+              "A1,'                       :    Curve number 2 =',F3.1,A1,73(\" \"))",
+              Q, Q, Q, 70.0, Q, Q, 80.0, Q, Q, 90.0, Q) + [BLANK]
+    out += sum_crops(5, 30)
+
+    # daily climate, means only (sout 0); months use February 28
+    out += ff("(A1,'Penman-Monteith Weather Parameters = (St',I1,')',1X,A12,A1,7(\" \"))", Q, 1, "STN1".ljust(12), Q)
+    out += climate_columns()
+    out += climate_means(series, "tmp", "(A1,'Mean Temp (F) ',A1,13F8.2,1(\" \"))")
+    out += climate_means(series, "pdy", "(A1,'Rainfall (in) ',A1,13F8.2,1(\" \"))")
+    out += climate_means(series, "sol", "(A1,'Solar (lang/d)',A1,13F8.2,1(\" \"))")
+    out += climate_means(series, "vap", "(A1,'V. Press (mb) ',A1,13F8.2,1(\" \"))")
+    out += climate_means(series, "wnd", "(A1,'Wind  (mi/day)',A1,13F8.2)")
+    out += sum_weights()
+    open("expected/case.sum", "w").write("\n".join(out) + "\n")
