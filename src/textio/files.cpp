@@ -160,6 +160,15 @@ void say_line(std::string_view text) {
   if (OutFile* l = logfile()) writef(*l, {s});
 }
 
+OutFile& create_or_stop(const std::string& name, bool binary) {
+  OutFile* f = OutFile::open(name, binary);
+  if (f == nullptr) {
+    say_line("Cannot create file: " + name);
+    exit_program(1);
+  }
+  return *f;
+}
+
 void stop_malformed(const InFile& f, int line, int item, std::string_view reason) {
   std::string m = "Input error in file " + f.name() + ", line " + std::to_string(line) +
                   ", item " + std::to_string(item) + ": " + std::string(reason);

@@ -238,6 +238,10 @@ const char* last_fail_reason();
 // "End of file in file <name> after line <n>." to the screen and the log, then
 // exit status 2.
 [[noreturn]] void stop_eof(const InFile& f);
+// Creates or replaces an output file; one that cannot be created stops the
+// run with "Cannot create file: <name>" on the screen and in the log, exit
+// status 1.  The file stays in the table of open files until closed.
+OutFile& create_or_stop(const std::string& name, bool binary = false);
 // Flushes and closes every open file, then ends the process.
 [[noreturn]] void exit_program(int status);
 

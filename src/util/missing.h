@@ -1,0 +1,18 @@
+// Missing values.  -999 marks a missing value everywhere; readers and
+// computations treat anything below -998 as missing, the filling of missing
+// climate, frost and diversion values only a value equal to -999.  A reader
+// with a test of its own names it here, so every test says what it means.
+#pragma once
+
+namespace brenloc {
+
+inline constexpr float kMissing = -999.0f;
+inline constexpr int kMissingInt = -999;
+
+// Below -998: missing for readers and computations.
+constexpr bool is_missing(float v) { return v < -998.0f; }
+constexpr bool is_given(float v) { return !(v < -998.0f); }
+// Exactly -999: missing for the filling of missing values.
+constexpr bool is_missing_exact(float v) { return v == -999.0f; }
+
+}  // namespace brenloc
