@@ -158,10 +158,16 @@ def run(exe, out, base, digest):
     so that the dates in the reports do not differ between runs."""
     t0 = time.perf_counter()
     cmd = [exe, base]
+    env = None
     if digest:
         cmd = ['faketime', '-f', '2026-01-02 03:04:05'] + cmd
+        # faketime preloads its library ahead of the checked build's
+        # address sanitizer, which would otherwise refuse to start.
+        env = dict(os.environ)
+        env['ASAN_OPTIONS'] = ':'.join(
+            o for o in (env.get('ASAN_OPTIONS'), 'verify_asan_link_order=0') if o)
     r = subprocess.run(cmd, cwd=out, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.PIPE)
+                       stderr=subprocess.PIPE, env=env)
     wall = time.perf_counter() - t0
     return wall, resource.getrusage(resource.RUSAGE_CHILDREN), r
 
