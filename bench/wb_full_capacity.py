@@ -40,7 +40,8 @@ import shutil
 import sys
 import time
 
-import bc_full_capacity as bc
+sys.dont_write_bytecode = True  # no compiled copy of the import beside the sources
+import bc_full_capacity as bc  # noqa: E402
 
 OUT = os.path.join(bc.HERE, 'out', 'wb_full_capacity')
 SUPPLY = ('bench.ddh', 'bench.ipy', 'bench.pvh', 'bench.dra', 'bench.ddr')
@@ -294,9 +295,11 @@ def main():
     if total > 0 and plain > 0:
         print('ratio:        %.1f (wall time / plain write)' % (wall / plain))
     print('per structure-year: %.1f us (%d structure-years)' % (wall / nsy * 1e6, nsy))
-    if r.returncode != 0:
-        sys.stderr.write(r.stderr.decode(errors='replace'))
-        sys.exit('brenloc ended with status %d' % r.returncode)
+    err = r.stderr.decode(errors='replace')
+    if r.returncode != 0 or 'Sanitizer' in err or 'runtime error:' in err:
+        sys.stderr.write(err)
+        sys.exit('brenloc ended with status %d%s' % (
+            r.returncode, '' if r.returncode else ' and a sanitizer report'))
 
 
 if __name__ == '__main__':
