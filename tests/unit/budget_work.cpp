@@ -36,7 +36,9 @@ TEST(BudgetWork, EveryStoredQuantityHasItsOwnCell) {
     }
   }
   for (const QuantityInfo& qi : kQuantities) {
-    if (qi.kind != QKind::derived) EXPECT_EQ(w->cell(qi.q, 131, 14), float(int(qi.q) + 1)) << qi.name;
+    if (qi.kind != QKind::derived) {
+      EXPECT_EQ(w->cell(qi.q, 131, 14), float(int(qi.q) + 1)) << qi.name;
+    }
   }
   EXPECT_EQ(name(Quantity::crop_cut), "crop_cut");
 }
