@@ -22,6 +22,7 @@ struct BalanceFault {
   std::string_view identity;  // what does not add up, e.g. "farm delivery = use + storage + non-consumed"
   float lhs, rhs;             // the two sides
   int m = 0, l = 0;           // cell of a yearly identity (0 for a month)
+  std::string_view quantity = {};  // array of a yearly identity
 };
 
 inline constexpr float kBalanceTol = 0.005f;

@@ -209,7 +209,10 @@ void end_structure(Work& w, int iflood, int isuply) {
         w.reqreqts(m, l) = w.reqreq(m, l);
         w.reqreqts(m, kAnnual) += w.reqreq(m, l);
         w.reqreqts(y, l) += w.reqreq(m, l);
-        w.ddhmonot(m, l) += w.divsup(m, l);
+        // The river diversion of the month, also summed into its annual and
+        // all-years cells, so those hold the year's and the months' totals
+        // like every other flow.
+        w.accumulate(w.ddhmonot, m, l, w.divsup(m, l));
       } else if (w.reqreq(m, l) < -998.0f) {
         // A month without a requirement (a month with a requirement but no
         // diversion keeps its values).
