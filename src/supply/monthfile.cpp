@@ -16,6 +16,10 @@ const tio::Layout kMonthLine("(i4,1x,a12,12(f8.0))");
 constexpr float kMaxVolume = 1.0e8f;
 }  // namespace
 
+bool no_file_named(std::string_view name) {
+  return name.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
+
 YearHeader read_year_header(tio::InFile& f) {
   YearHeader h;
   skipn(f);

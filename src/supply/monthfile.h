@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "shared/arr.h"
@@ -27,6 +28,10 @@ struct MonthLine {
   fstr<12> id;
   float v[12] = {};
 };
+
+// True for a file name that names nothing (blanks, or the zero bytes of a
+// name never set).
+bool no_file_named(std::string_view name);
 
 // Passes over the comment lines and reads the header; a file that ends
 // before it stops the run with the text layer's end-of-file message.

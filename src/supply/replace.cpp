@@ -22,10 +22,6 @@ namespace brenloc {
 
 namespace {
 
-bool blank_name(std::string_view name) {
-  return name.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
-}
-
 // Opens a named requirement or precipitation file; error 6 when it cannot.
 std::unique_ptr<tio::InFile> open_or_error6(std::string_view name) {
   std::string nm(name);
@@ -38,7 +34,7 @@ std::unique_ptr<tio::InFile> open_or_error6(std::string_view name) {
 }  // namespace
 
 void readrcr(int flag, std::string_view name) {
-  if (blank_name(name)) return;
+  if (no_file_named(name)) return;
 
   // 1. A replacement file starts from an all-missing table, a partial one
   //    from the computed requirements; the annual columns wait for the
@@ -87,7 +83,7 @@ void readrcr(int flag, std::string_view name) {
 }
 
 void readepr(int flag, std::string_view name) {
-  if (blank_name(name)) return;
+  if (no_file_named(name)) return;
 
   // 5. Every month missing until the file gives it.
   if (flag == 1)
