@@ -62,7 +62,8 @@ void read_dra();
 // the crop number c, its requirement R and acreage A:
 // grass(i,m,l,2c-1) = R, grass(i,m,l,2c) = A.  A crop number outside
 // 1..iflood is refused as malformed.  The file is deleted afterwards unless
-// the call is a presimulation.
+// the call is a presimulation.  Clears (and fills) the series 1..2 x iflood
+// only: no other series ever holds a value.
 void read_gtemp();
 
 }  // namespace brenloc

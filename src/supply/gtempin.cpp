@@ -17,13 +17,15 @@ namespace brenloc {
 
 void read_gtemp() {
   static const tio::Layout line("(i5, 20f8.2)");
+  // Only the series of the run's subirrigated crops ever hold a value: a
+  // run without them leaves the large table untouched.
+  const int ncrops = g1a.iflood;
+  if (ncrops <= 0) return;
   const int ns = std::min(tab10.nbasin + 1, gc::S);
   for (int i = 1; i <= ns; ++i)
     for (int m = 1; m <= gc::YB; ++m)
       for (int l = 1; l <= 12; ++l)
-        for (int k = 1; k <= lim::grass_cats; ++k) g13.grass(i, m, l, k) = 0.0f;
-  const int ncrops = g1a.iflood;
-  if (ncrops <= 0) return;
+        for (int k = 1; k <= 2 * ncrops; ++k) g13.grass(i, m, l, k) = 0.0f;
 
   std::unique_ptr<tio::InFile> f = openin("gtemp");
   for (int i = 1; i <= tab10.nbasin; ++i)

@@ -421,7 +421,7 @@ class SupplyGtemp : public testing::Test {
 TEST_F(SupplyGtemp, EachStructureYearTakes24Lines) {
   // DITCH_A's crop 2 was matched first; DITCH_B had a parcel of crop 1 only.
   write({2, 1, 1, 2});
-  g13.grass(1, 1, 1, 5) = 7.0f;
+  g13.grass(1, 2, 1, 3) = 7.0f;  // left by an earlier call
   read_gtemp();
   for (int l = 1; l <= 12; ++l)
     for (int i = 1; i <= 2; ++i) {
@@ -430,7 +430,7 @@ TEST_F(SupplyGtemp, EachStructureYearTakes24Lines) {
       EXPECT_EQ(g13.grass(i, 1, l, 3), 20.0f + l);
       EXPECT_EQ(g13.grass(i, 1, l, 4), 10.0f);
     }
-  EXPECT_EQ(g13.grass(1, 1, 1, 5), 0.0f);
+  EXPECT_EQ(g13.grass(1, 2, 1, 3), 0.0f);
   EXPECT_FALSE(std::filesystem::exists("gtemp"));
 }
 
@@ -442,11 +442,10 @@ TEST_F(SupplyGtemp, KeptForTheFinalCallAfterThePresimulation) {
   EXPECT_EQ(g13.grass(2, 1, 12, 3), 32.0f);
 }
 
-TEST_F(SupplyGtemp, NoSubirrigatedCropsNoFile) {
+TEST_F(SupplyGtemp, NoSubirrigatedCropsNeedNoFile) {
   g1a.iflood = 0;
-  g13.grass(1, 1, 1, 1) = 3.0f;
   read_gtemp();
-  EXPECT_EQ(g13.grass(1, 1, 1, 1), 0.0f);
+  EXPECT_FALSE(std::filesystem::exists("gtemp"));
 }
 
 TEST_F(SupplyGtemp, Stops) {
