@@ -336,6 +336,8 @@ TEST(SupplyWells, Stops) {
   INPUT_EXPECT_STOP(read_pvh(), 2, "Input error in file .*bad\\.pvh, line 2, item 6: ");
   // A named file that cannot be read is not passed over: the run would
   // pump the irrigation-practice capacities instead of the wells' volumes.
+  gg2j.pvhfile = file("cut.pvh", {"# wells, cut before the header"});
+  INPUT_EXPECT_STOP(read_pvh(), 2, "End of file in file .*cut\\.pvh after line 1\\.");
   gg2j.pvhfile = scratch("absent.pvh");
   INPUT_EXPECT_STOP(read_pvh(), 2, "Input file cannot be opened: .*absent\\.pvh");
 }
