@@ -63,7 +63,7 @@ void bd1_requirement(std::span<const Bd1Field> fields) {
   }
 
   if (!subbasin2.sboutput) {
-    delete &f;  // flushes and closes
+    f.close();
     return;
   }
   const int nsb = subbasin.sbcount;
@@ -80,7 +80,7 @@ void bd1_requirement(std::span<const Bd1Field> fields) {
       if (acreage) rec.r4(basin.btarea(y, m)).r4(basin.bmarea(y, m));
       rec.r4(basin.bettot(y, m)).r4(basin.beffppt(y, m)).r4(basin.breqt(y, m)).write(f);
     }
-  delete &f;  // flushes and closes
+  f.close();
 }
 
 }  // namespace brenloc

@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <string>
 
-#include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "util/util.h"
@@ -68,13 +67,7 @@ void header(int ip, int ib, int iy) {
 }  // namespace
 
 void fopen_report() {
-  const std::string name = scenario_file(g1a.flag1 == 4 ? ".omh" : ".opm");
-  opmfile = tio::OutFile::open(name);
-  if (!opmfile) {
-    // A report that cannot be created is not silently skipped.
-    say({"Detailed results file cannot be created: ", name});
-    tio::exit_program(1);
-  }
+  opmfile = &tio::create_or_stop(scenario_file(g1a.flag1 == 4 ? ".omh" : ".opm"));
   const auto& q = tab3.quote;
   const Layout& b = g1a.flag1 == 4 ? L_ban4 : g1a.flag1 == 5 ? L_ban5 : L_ban3;
   tio::write(*opmfile, b, {q, q, q, q});

@@ -261,7 +261,6 @@ void proto() {
 
   if (bdb.lbd1out) bd1_requirement(bd1_daily_fields);
   opmfile->close();
-  delete opmfile;
   opmfile = nullptr;
 }
 

@@ -9,8 +9,8 @@
 // Reads iflood; leaves nothing.
 #include "cropreq/gtemp.h"
 
-#include "log/log.h"
 #include "shared/gcommon.h"
+#include "textio/textio.h"
 
 namespace brenloc {
 
@@ -27,15 +27,11 @@ float acres[ncat + 1];
 }  // namespace
 
 void gtemp_open() {
-  gt = tio::OutFile::open("gtemp");
-  if (gt == nullptr) {
-    say({"File gtemp cannot be created in the current directory."});
-    tio::exit_program(1);
-  }
+  gt = &tio::create_or_stop("gtemp");
 }
 
 void gtemp_close() {
-  delete gt;  // flushes and closes
+  gt->close();
   gt = nullptr;
 }
 

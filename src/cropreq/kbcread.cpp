@@ -18,7 +18,6 @@
 #include "textio/textio.h"
 #include "util/util.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -98,11 +97,11 @@ void readin(int& nbegyr, int& nendyr) {
   nendyr = g5.nyr2;
 
   std::string_view fname = gg2e.kbcfile.trim();
-  std::unique_ptr<tio::InFile> f;
+  tio::InFile* f = nullptr;
   if (fname.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)
     say({"No crop coefficient file defined in the *.rcu file"});
   else
-    f.reset(tio::InFile::open(std::string(fname)));
+    f = tio::InFile::open(std::string(fname));
   if (!f) myexit(5);
 
   skipn(*f);

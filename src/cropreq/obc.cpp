@@ -11,7 +11,6 @@
 #include <string>
 
 #include "cropreq/rpthead.h"
-#include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
 #include "util/util.h"
@@ -44,12 +43,7 @@ std::string method_text(int v) {
 }  // namespace
 
 void obc_open() {
-  const std::string name = scenario_file(".obc");
-  obc = tio::OutFile::open(name);
-  if (obc == nullptr) {
-    say({"Report file cannot be created: ", name});
-    tio::exit_program(1);
-  }
+  obc = &tio::create_or_stop(scenario_file(".obc"));
   rpt_header(*obc);
   const std::string q(tab3.quote.view());
   // Column headings; the quote fields are part of the spacing.
@@ -111,7 +105,7 @@ void obc_parcel(int year, const ObcParcel& p, const ptab& cu, const ptab& re, co
 }
 
 void obc_close() {
-  delete obc;  // flushes and closes
+  obc->close();
   obc = nullptr;
 }
 

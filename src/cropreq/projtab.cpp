@@ -12,7 +12,6 @@
 #include <string>
 
 #include "cropreq/rpthead.h"
-#include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
 
@@ -165,11 +164,7 @@ void proj() {
   for (int itime = 0; itime <= 1; ++itime) {
     if (itime == 1 && g1a.isuply < 1) break;
     const std::string name = scenario_file(itime == 0 ? ".cir" : ".wsl");
-    tio::OutFile* f = tio::OutFile::open(name);
-    if (!f) {
-      say({"Cannot create file: ", name});
-      myexit(999);
-    }
+    tio::OutFile* f = &tio::create_or_stop(name);
     if (itime == 0) rpt_header(*f);
 
     for (int y = 1; y <= nyrs; ++y) {
@@ -242,7 +237,6 @@ void proj() {
       closing(*f);
     }
     f->close();
-    delete f;
   }
 }
 

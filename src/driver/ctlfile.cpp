@@ -103,7 +103,6 @@ void read_control_part2() {
   auto finish = [&] {
     g16.def_irr = float(drv.def_pct) / 100.0f;
     f.close();
-    delete drv.ctl;
     drv.ctl = nullptr;
   };
   if (g1b.iclim == 0) {

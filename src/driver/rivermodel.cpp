@@ -26,14 +26,10 @@ void write_file(const std::string& name, const tio::Layout& title, const Series&
   static const tio::Layout period("(I5,A1,I4,A5,I5,A1,I4,A5,A5,78(\" \"))");
   static const tio::Layout data("(I4,1x,A12,12(F8.0))");
 
-  tio::OutFile* f = tio::OutFile::open(name);
-  if (!f) {
-    tell({"Cannot create file: ", name});
-    myexit(999);
-  }
+  tio::OutFile& f = tio::create_or_stop(name);
   const bool calendar = g1a.ddcsw == 1;
-  tio::write(*f, title);
-  tio::write(*f, period, {1, "/", g5.nyr1, "  -  ", 12, "/", g5.nyr2, " ACFT", calendar ? "  CYR" : "  WYR"});
+  tio::write(f, title);
+  tio::write(f, period, {1, "/", g5.nyr1, "  -  ", 12, "/", g5.nyr2, " ACFT", calendar ? "  CYR" : "  WYR"});
 
   std::string line;
   const int last = calendar ? g5.nyrs : g5.nyrs - 1;
@@ -51,7 +47,7 @@ void write_file(const std::string& name, const tio::Layout& title, const Series&
         tio::format_to(line, data,
                        {year, id, tio::Out::reals(v.row(i, y) + 9, 3), tio::Out::reals(v.row(i, y + 1), 9)});
       }
-      f->line(line);
+      f.line(line);
       // A value too large for its field is written as asterisks, which the
       // river model cannot read: name the structure and year in the log.
       if (line.find('*', 17) != std::string::npos) {
@@ -62,8 +58,7 @@ void write_file(const std::string& name, const tio::Layout& title, const Series&
       }
     }
   }
-  f->close();
-  delete f;
+  f.close();
 }
 
 }  // namespace

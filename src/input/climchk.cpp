@@ -94,9 +94,9 @@ void station_unknown_stop(const fstr<12>& id, std::string_view file) {
 void chktmp() {
   need_named(gg2e.tmpfile, "temperature data file");
   say({"Reading Monthly Temperature File: ", gg2e.tmpfile});
-  auto f = openin(gg2e.tmpfile.view());
+  tio::InFile& f = openin(gg2e.tmpfile.view());
   FirstYear fy;
-  scan(*f, fy);
+  scan(f, fy);
   if (fy.header) {
     g5a.gnyr1 = fy.yr1;
     g5a.gnyr2 = fy.yr2;
@@ -106,9 +106,9 @@ void chktmp() {
       logline({"Stop-temperature not on calendar year basis."});
       myexit(999);
     }
-    scanids(*f, fy);
+    scanids(f, fy);
   }
-  f->close();
+  f.close();
   check_list(fy, "Monthly temperature", "Temperature Station data file  (*.tmp)");
   if (g5.nyr1 < g5a.gnyr1 || g5a.gnyr2 < g5.nyr2) {
     say({"STOP-Temperature data not available for requested simulation period."});
@@ -119,17 +119,17 @@ void chktmp() {
 void chkprc() {
   need_named(gg2e.pptfile, "precipitation data file");
   say({"Reading Monthly Precipitation File:  ", gg2e.pptfile});
-  auto f = openin(gg2e.pptfile.view());
+  tio::InFile& f = openin(gg2e.pptfile.view());
   FirstYear fy;
-  scan(*f, fy);
+  scan(f, fy);
   if (fy.header) {
     if (!(fy.ytype == "CYR")) {
       say({"Stop-precip data not on calendar year basis."});
       myexit(999);
     }
-    scanids(*f, fy);
+    scanids(f, fy);
   }
-  f->close();
+  f.close();
   if (g5.nyr1 < fy.yr1 || g5.nyr2 > fy.yr2) {
     say({"STOP-Precipitation data not available for requested simulation period."});
     myexit(999);

@@ -20,7 +20,6 @@
 
 #include "cropreq/refet.h"
 
-#include <memory>
 #include <string>
 
 #include "shared/gcommon.h"
@@ -51,7 +50,7 @@ struct Dfile {
   const char* stamsg;  // station list differs from the maximum temperature file
   std::int32_t* yr1;
   std::int32_t* yr2;
-  std::unique_ptr<tio::InFile> f;
+  tio::InFile* f;
 };
 
 // A record whose month has no place in the series.
@@ -129,7 +128,7 @@ void pmclim() {
   for (int k = 0; k < 6; ++k) {
     if (k == 2 && !withpcp) continue;
     Dfile& df = files[k];
-    df.f = openin(df.name->view());
+    df.f = &openin(df.name->view());
     skipn(*df.f);
     int y1 = 0, y2 = 0;
     tio::readx(*df.f, hdrfmt, {y1, y2});
@@ -216,7 +215,7 @@ void dread() {
   float vals[31];
   for (const Load& ld : loads) {
     if (!ld.use) continue;
-    std::unique_ptr<tio::InFile> f = openin(ld.name->view());
+    tio::InFile* f = &openin(ld.name->view());
     skipn(*f);
     int y1 = 0, y2 = 0;
     tio::readx(*f, hdrfmt, {y1, y2});

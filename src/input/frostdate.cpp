@@ -44,12 +44,12 @@ void rdfd() {
       gg1d.i44(i, y) = 0;
     }
   need_named(gg2f.fdfile, "frost date data file");
-  auto f = openin(gg2f.fdfile.view());
+  tio::InFile& f = openin(gg2f.fdfile.view());
   say({"Reading Frost Date File:  ", gg2f.fdfile});
-  skipn(*f);
+  skipn(f);
   int yr1 = 0, yr2 = 0;
   fstr<3> ytype;
-  tio::readx(*f, kYearHeader, {yr1, yr2, ytype});
+  tio::readx(f, kYearHeader, {yr1, yr2, ytype});
   if (!(ytype == "CYR")) {
     say({"Stop-frost data not on calendar year basis."});
     myexit(999);
@@ -59,21 +59,21 @@ void rdfd() {
     myexit(999);
   }
   int count = 0;
-  while (!f->at_end()) {
+  while (!f.at_end()) {
     int year = 0;
     fstr<12> id;
     fstr<6> sp28, sp32, fa32, fa28;
-    tio::readx(*f, kLine, {year, id, sp28, sp32, fa32, fa28});
+    tio::readx(f, kLine, {year, id, sp28, sp32, fa32, fa28});
     if (year < g5.nyr1 || year > g5.nyr2) continue;
     // Every station named in the study period must be in the station list.
     int s = 0;
     findsta(id, s);
     if (s == 0) station_unknown_stop(id, "Frost Date data file  (*.prc)");
     if (year == g5.nyr1) count = count + 1;
-    const float d28s = float(dateday(*f, sp28));
-    const float d32s = float(dateday(*f, sp32));
-    const float d32f = float(dateday(*f, fa32));
-    const float d28f = float(dateday(*f, fa28));
+    const float d28s = float(dateday(f, sp28));
+    const float d32s = float(dateday(f, sp32));
+    const float d32f = float(dateday(f, fa32));
+    const float d28f = float(dateday(f, fa28));
     const int y = year - g5.nyr1 + 1;
     for (int i = 1; i <= nb; ++i) {
       const float w = g4.wws(i, s);
@@ -90,7 +90,7 @@ void rdfd() {
       add(d28f, tab7b.t28(i, y, 2), gg1d.i22(i, y));
     }
   }
-  f->close();
+  f.close();
   if (count != g3.n_sta) station_count_stop("Frost date", count);
   for (int i = 1; i <= nb; ++i)
     for (int y = 1; y <= g5.nyrs; ++y) {

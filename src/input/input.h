@@ -5,7 +5,6 @@
 // calls them in its run sequence.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
 #include "shared/arr.h"
@@ -53,7 +52,7 @@ extern const tio::Layout kYearHeader;
 void need_named(const fstr<200>& name, std::string_view what);
 // Opens a named input file; a file that cannot be opened stops the run
 // naming the file (exit status 2).
-std::unique_ptr<tio::InFile> openin(std::string_view name);
+tio::InFile& openin(std::string_view name);
 // One free-form line into the log only (when it is open).
 void logline(tio::Items items);
 // A value read as item `item` of the record just read from f whose size is

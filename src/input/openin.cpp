@@ -19,16 +19,16 @@ void need_named(const fstr<200>& name, std::string_view what) {
   myexit(999);
 }
 
-std::unique_ptr<tio::InFile> openin(std::string_view name) {
+tio::InFile& openin(std::string_view name) {
   std::string nm(name);
   while (!nm.empty() && nm.back() == ' ') nm.pop_back();
-  std::unique_ptr<tio::InFile> f(tio::InFile::open(nm));
+  tio::InFile* f = tio::InFile::open(nm);
   if (f == nullptr) {
     say({"Input file cannot be opened: ", nm});
     say({"Exiting Brenloc."});
     tio::exit_program(2);
   }
-  return f;
+  return *f;
 }
 
 void logline(tio::Items items) {

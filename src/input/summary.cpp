@@ -13,14 +13,12 @@
 // sum_y, g6a nu_dim; the ".sum" file open in `sumfile`.
 #include "input/summary.h"
 
-#include <memory>
 #include <string>
 
 #include "cropreq/blaney.h"
 #include "cropreq/rpthead.h"
 #include "input/fillmiss.h"
 #include "input/input.h"
-#include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/version.h"
 #include "shared/pmcommon.h"
@@ -457,19 +455,19 @@ void sumload(const std::string& fname, int which) {
     for (int y = 1; y <= ny; ++y)
       for (int m = 1; m <= 12; ++m) (which == 1 ? g15.tmpt(s, y, m) : g15.tmpr(s, y, m)) = -999.0f;
 
-  std::unique_ptr<tio::InFile> in = openin(fname);
-  skipn(*in);
+  tio::InFile& in = openin(fname);
+  skipn(in);
   std::string line;
-  in->getline(line);  // header: its years were checked with the station list
-  while (in->getline(line)) {
+  in.getline(line);  // header: its years were checked with the station list
+  while (in.getline(line)) {
     if (!line.empty() && line[0] == '#') continue;
     int yr = 0;
     fstr<12> id;
     float v[12];
-    tio::readsx(*in, line, L_load, {yr, id, tio::In::reals(v, 12)});
+    tio::readsx(in, line, L_load, {yr, id, tio::In::reals(v, 12)});
     // Mean temperatures (F) enter the crop use as products of themselves.
     if (which == 1)
-      for (int m = 1; m <= 12; ++m) refuse_absurd(*in, 2 + m, v[m - 1], 1000.0f);
+      for (int m = 1; m <= 12; ++m) refuse_absurd(in, 2 + m, v[m - 1], 1000.0f);
     if (yr < g5.nyr1 || yr > g5.nyr2) continue;
     int y = yr - g5.nyr1 + 1;
     for (int s = 1; s <= g3.n_sta; ++s) {
@@ -477,19 +475,11 @@ void sumload(const std::string& fname, int which) {
       for (int m = 1; m <= 12; ++m) (which == 1 ? g15.tmpt(s, y, m) : g15.tmpr(s, y, m)) = v[m - 1];
     }
   }
-  in->close();
+  in.close();
 }
 
 void summary() {
-  if (!sumfile) {
-    const std::string name = scenario_file(".sum");
-    sumfile = tio::OutFile::open(name);
-    if (!sumfile) {
-      // A report that cannot be created is not silently skipped.
-      say({"Input summary file cannot be created: ", name});
-      tio::exit_program(1);
-    }
-  }
+  if (!sumfile) sumfile = &tio::create_or_stop(scenario_file(".sum"));
   tio::OutFile& f = *sumfile;
 
   header(f);

@@ -151,7 +151,7 @@ TEST_F(Parcels, SeasonListAndSubirrigatedCategories) {
   gtemp_open();
   calpcrop(1);
   gtemp_close();
-  delete drv.season;
+  drv.season->close();
   drv.season = nullptr;
   g1a.iflood = 0;
 
