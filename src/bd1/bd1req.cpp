@@ -6,6 +6,7 @@
 
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -26,10 +27,10 @@ void bd1_requirement(std::span<const Bd1Field> fields) {
         float marea, et, p, r;
         const float rq = g12.reqt(b, y, m);
         const float ep = g12.effppt(b, y, m);
-        if (rq < -998.0f || ep < -998.0f) {
+        if (is_missing(rq) || is_missing(ep)) {
           // Missing month: only its acreage counts in the totals.
           marea = 0.0f;
-          et = p = r = -999.0f;
+          et = p = r = kMissing;
           subbasin.sbtarea(k, y, m) += a;
           basin.btarea(y, m) += a;
         } else {

@@ -11,6 +11,7 @@
 
 #include "shared/gcommon.h"
 #include "textio/textio.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -52,8 +53,8 @@ void gtemp_add(int j, const float* cuirr, float a) {
   for (int m = 1; m <= 12; ++m) {
     float& v = vol[j][m];
     if (cuirr[m - 1] < -1.0f)
-      v = -999.0f;
-    else if (v > -998.0f)
+      v = kMissing;
+    else if (is_above_998(v))
       v += cuirr[m - 1] * a / 12.0f;
   }
   acres[j] += a;

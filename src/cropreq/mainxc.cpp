@@ -16,6 +16,7 @@
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -60,22 +61,22 @@ void structure_climate(int ib) {
     for (int y = 1; y <= g5.nyrs; ++y)
       for (int m = 1; m <= 12; ++m) {
         float& pr = g15.tmpr(c, y, m);
-        if (pr < 0.0f && pr > -998.0f) {
+        if (pr < 0.0f && is_above_998(pr)) {
           lw_update(15, tab4.stname(c).view());
           pr = 0.0f;
         }
         if (wt > 0.0f) {
           float& t = tab7a.tmean(y, m);
           const float tc = g15.tmpt(c, y, m);
-          if (t < -998.0f || tc < -998.0f)
-            t = -999.0f;
+          if (is_missing(t) || is_missing(tc))
+            t = kMissing;
           else
             t += (tc + g4.ota(ib, c)) * wt;
         }
         if (wr > 0.0f) {
           float& r = tab5a.rntot(y, m);
-          if (r < -998.0f || pr < -998.0f)
-            r = -999.0f;
+          if (is_missing(r) || is_missing(pr))
+            r = kMissing;
           else
             r += pr * wr * g4.opa(ib, c);
         }

@@ -14,6 +14,7 @@
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -79,11 +80,11 @@ void obc_parcel(int year, const ObcParcel& p, const ptab& cu, const ptab& re, co
   f.line(heading);
   f.line(tab3b.sline.view());
 
-  if (p.nbegmo > -998) {
+  if (is_above_998(p.nbegmo)) {
     const int last = p.nendmo > p.nbegmo ? p.nendmo : p.nbegmo;
     for (int m = p.nbegmo; m <= last; ++m) {
       const float kc = p.xkc(m) * p.edec;
-      const float kk = p.xkt(m) < -998.0f ? -999.0f : p.xkt(m) * kc;
+      const float kk = is_missing(p.xkt(m)) ? kMissing : p.xkt(m) * kc;
       if (m == p.nbegmo) {
         const float pct = float(p.npart) * 100.0f / float(gg1a.month(m));
         tio::write(f, part_row, {q, tab3d.amn(m), p.nbegda, q, pct, p.temps, p.days, p.xf(m), p.xkt(m), kc, kk,

@@ -14,12 +14,11 @@
 #include "cropreq/rpthead.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
-
-constexpr float kMissing = -999.0f;
 
 // Rows and mean rows: 0 decimals (structure scenario), 2 decimals
 // (climate-station scenario), 0 decimals with AF/ac F7.0 (climate-station
@@ -97,7 +96,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
         if (station && v >= 0.0f) v = v / 100.0f;
       }
       body(y, m) = v;
-      if (v > -998.0f) {
+      if (is_above_998(v)) {
         righ(y) += v;
         down(m) += v;
         ++ndown[m];
@@ -124,7 +123,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
     const float area = station ? tarea / 100.0f : tarea;
     area_sum += area;
     float afac;
-    if (righ(y) < -998.0f) {
+    if (is_missing(righ(y))) {
       afac = kMissing;
     } else if (tarea != 0.0f) {
       afac = righ(y) / tarea;
@@ -179,12 +178,12 @@ void proj() {
       float ptot;
       table(code, ib, body, righ, down, ptot, itime, *f);
       for (int y = 1; y <= nyrs; ++y) {
-        if (righ(y) > -998.0f)
+        if (is_above_998(righ(y)))
           pann(y) += righ(y);
         else
           pymis[y] = true;
         for (int m = 1; m <= 12; ++m) {
-          if (body(y, m) > -998.0f)
+          if (is_above_998(body(y, m)))
             psum(y, m) += body(y, m);
           else
             pmis[y][m] = true;

@@ -22,6 +22,7 @@
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -78,7 +79,7 @@ void etref() {
     hist[is] = false;
     for (int d = 1; d <= 366; ++d) {
       blck8.pcp(is, d) = 0.0f;
-      add8.etr(is, d) = -999.0f;
+      add8.etr(is, d) = kMissing;
     }
   }
 
@@ -94,9 +95,9 @@ void etref() {
         const int d = ++nday[is];
         const float tx = et4.tmx(is, iy, m, k);
         const float tn = et4.tmn(is, iy, m, k);
-        if (tx < -998.0f || tn < -998.0f) {
+        if (is_missing(tx) || is_missing(tn)) {
           tmiss[is] = true;
-          add8.etr(is, d) = -999.0f;
+          add8.etr(is, d) = kMissing;
           continue;
         }
         const float tmeanf = (tx + tn) / 2.0f;
@@ -132,9 +133,9 @@ void etref() {
         const float sol = et4.rs2(is, iy, m, k);
         const float wnd = et4.wd2(is, iy, m, k);
         const float vap = et4.edpt2(is, iy, m, k);
-        if (p < -998.0f || sol < -998.0f || wnd < -998.0f ||
+        if (is_missing(p) || is_missing(sol) || is_missing(wnd) ||
             ((meth == 3 || meth == 5) && vap < 0.0f)) {
-          add8.etr(is, d) = -999.0f;
+          add8.etr(is, d) = kMissing;
           continue;
         }
 
@@ -169,8 +170,8 @@ void etref() {
 
   for (int is = 1; is <= ns; ++is) {
     if (!tmiss[is]) continue;
-    for (int d = 1; d <= 366; ++d) add8.etr(is, d) = -999.0f;
-    for (int m = 1; m <= 12; ++m) add8.tave(is, m) = -999.0f;
+    for (int d = 1; d <= 366; ++d) add8.etr(is, d) = kMissing;
+    for (int m = 1; m <= 12; ++m) add8.tave(is, m) = kMissing;
   }
 }
 

@@ -28,6 +28,7 @@
 #include "input/input.h"
 #include "log/log.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -196,7 +197,7 @@ void dread() {
       for (int iy = 1; iy <= g5.nyrs; ++iy)
         for (int m = 1; m <= 12; ++m) {
           float* r = ser->row(is, iy, m);
-          for (int k = 0; k < 31; ++k) r[k] = -999.0f;
+          for (int k = 0; k < 31; ++k) r[k] = kMissing;
         }
 
   struct Load {

@@ -13,6 +13,7 @@
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -22,7 +23,7 @@ const tio::Layout kTwo("(i2)");
 
 // " mm/dd" to day of year; "-999.0" is a missing date.
 int dateday(const tio::InFile& f, const fstr<6>& fld) {
-  if (fld == "-999.0") return -999;
+  if (fld == "-999.0") return kMissingInt;
   int m = 0, d = 0;
   tio::readsx(f, fld.sub(2, 3), kTwo, {m});
   tio::readsx(f, fld.sub(5, 6), kTwo, {d});
@@ -78,7 +79,7 @@ void rdfd() {
     for (int i = 1; i <= nb; ++i) {
       const float w = g4.wws(i, s);
       auto add = [&](float d, float& t, int& flag) {
-        if (d < -998.0f) {
+        if (is_missing(d)) {
           if (w > 0.0f) flag = 1;
         } else {
           t = t + d * w;
@@ -94,10 +95,10 @@ void rdfd() {
   if (count != g3.n_sta) station_count_stop("Frost date", count);
   for (int i = 1; i <= nb; ++i)
     for (int y = 1; y <= g5.nyrs; ++y) {
-      if (gg1d.i11(i, y) != 0) tab7b.t28(i, y, 1) = -999.0f;
-      if (gg1d.i22(i, y) != 0) tab7b.t28(i, y, 2) = -999.0f;
-      if (gg1d.i33(i, y) != 0) tab7b.t32(i, y, 1) = -999.0f;
-      if (gg1d.i44(i, y) != 0) tab7b.t32(i, y, 2) = -999.0f;
+      if (gg1d.i11(i, y) != 0) tab7b.t28(i, y, 1) = kMissing;
+      if (gg1d.i22(i, y) != 0) tab7b.t28(i, y, 2) = kMissing;
+      if (gg1d.i33(i, y) != 0) tab7b.t32(i, y, 1) = kMissing;
+      if (gg1d.i44(i, y) != 0) tab7b.t32(i, y, 2) = kMissing;
     }
   if (fill_int.climonfly > 0) flyfillf();
 }

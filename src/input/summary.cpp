@@ -23,6 +23,7 @@
 #include "shared/version.h"
 #include "shared/pmcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -341,9 +342,9 @@ void yearrows(tio::OutFile& f, const decltype(g15.tmpt)& v, int s, bool mean) {
     bool all = true;
     for (int m = 1; m <= 12; ++m) {
       row[m - 1] = v(s, y, m);
-      if (row[m - 1] > -998.0f) sm += row[m - 1]; else all = false;
+      if (is_above_998(row[m - 1])) sm += row[m - 1]; else all = false;
     }
-    row[12] = !all ? -999.0f : mean ? sm / 12.0f : sm;
+    row[12] = !all ? kMissing : mean ? sm / 12.0f : sm;
     sum_yearrow(f, g5.nyr1 + y - 1, row);
   }
 }
@@ -364,16 +365,16 @@ void stations(tio::OutFile& f) {
     for (int y = 1; y <= ny; ++y)
       for (int m = 1; m <= 12; ++m) {
         float t = g15.tmpt(s, y, m), r = g15.tmpr(s, y, m);
-        if (t > -998.0f) { st[m] += t; ++nt[m]; }
-        if (r > -998.0f) { sr[m] += r; ++nr[m]; }
+        if (is_above_998(t)) { st[m] += t; ++nt[m]; }
+        if (is_above_998(r)) { sr[m] += r; ++nr[m]; }
       }
     float mt[14], mr[14], md[14];
     float tall = 0.0f, rall = 0.0f, tmsum = 0.0f;
     int ntall = 0, nmt = 0;
     bool rok = true;
     for (int m = 1; m <= 12; ++m) {
-      mt[m] = nt[m] > 0 ? st[m] / float(nt[m]) : -999.0f;
-      mr[m] = nr[m] > 0 ? sr[m] / float(nr[m]) : -999.0f;
+      mt[m] = nt[m] > 0 ? st[m] / float(nt[m]) : kMissing;
+      mr[m] = nr[m] > 0 ? sr[m] / float(nr[m]) : kMissing;
       md[m] = p(m);
       tall += st[m];
       ntall += nt[m];
@@ -381,7 +382,7 @@ void stations(tio::OutFile& f) {
       if (nr[m] > 0) rall += mr[m]; else rok = false;
     }
     md[13] = dsum / 12.0f;
-    mr[13] = rok ? rall : -999.0f;
+    mr[13] = rok ? rall : kMissing;
 
     sum_blank(f);
     std::string_view nm = tab4.stname(s).view().substr(0, 70);
@@ -394,7 +395,7 @@ void stations(tio::OutFile& f) {
     tio::write(f, L_rule, {tab9aa.slline});
 
     if (tab15.sout == 0.0f) {
-      mt[13] = ntall > 0 ? tall / float(ntall) : -999.0f;
+      mt[13] = ntall > 0 ? tall / float(ntall) : kMissing;
       tio::write(f, L_mtemp, {q, q, Out::reals(mt + 1, 13)});
       tio::write(f, L_mrain, {q, q, Out::reals(mr + 1, 13)});
       tio::write(f, L_mday, {q, q, Out::reals(md + 1, 13)});
@@ -403,7 +404,7 @@ void stations(tio::OutFile& f) {
     } else {
       tio::write(f, L_hdtemp, {q, q});
       yearrows(f, g15.tmpt, s, true);
-      mt[13] = nmt > 0 ? tmsum / float(nmt) : -999.0f;
+      mt[13] = nmt > 0 ? tmsum / float(nmt) : kMissing;
       sum_meanrow(f, mt + 1);
       tio::write(f, L_rule, {tab9aa.slline});
       tio::write(f, L_hdrain, {q, q});
@@ -453,7 +454,7 @@ void sumload(const std::string& fname, int which) {
   // A station-year without a record is missing, not zero.
   for (int s = 1; s <= g3.n_sta; ++s)
     for (int y = 1; y <= ny; ++y)
-      for (int m = 1; m <= 12; ++m) (which == 1 ? g15.tmpt(s, y, m) : g15.tmpr(s, y, m)) = -999.0f;
+      for (int m = 1; m <= 12; ++m) (which == 1 ? g15.tmpt(s, y, m) : g15.tmpr(s, y, m)) = kMissing;
 
   tio::InFile& in = openin(fname);
   skipn(in);
