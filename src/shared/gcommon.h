@@ -18,7 +18,7 @@ namespace brenloc {
 
 namespace gc {
 inline constexpr int S = lim::structures;   // 1200
-inline constexpr int Y = lim::years;        // 130
+inline constexpr int Y = lim::years;        // 132
 inline constexpr int ST = lim::stations;    // 300
 inline constexpr int C = lim::crops;        // 70
 inline constexpr int P = lim::parcels;      // 50
@@ -176,13 +176,11 @@ struct Gg1a {
   a1<int, 1, 12> month;                           // days per month
   a2<int, 1, gc::S, 1, gc::Y> iflags;             // 1 when a diversion line was found
   a2<float, 1, gc::S, 1, lim::rights> rights;     // administration number of each right
-  a2<float, 1, gc::S, 1, lim::rights> rightss;    // decree of each right, cfs
 };
 inline Gg1a gg1a;
 
 struct Gg1b {
-  a1<int, 1, 12> middle;                          // mid-month day of year
-  a3<float, 1, gc::S, 1, gc::Y, 1, 13> tmpsup;    // diversion year lines as read
+  a1<int, 1, 12> middle;  // mid-month day of year
 };
 inline Gg1b gg1b;
 
@@ -332,20 +330,12 @@ struct G12 {
 };
 inline G12 g12;
 
-struct G17 { a3<float, 1, gc::S, 1, gc::Y, 1, 14> exprec; };  // excess effective precipitation
-inline G17 g17;
-
 struct Gg1c {
   a3<float, 1, gc::P, 1, gc::Y, 1, 12> rqt, effp2;  // per parcel of the current structure
 };
 inline Gg1c gg1c;
 
 // ------------------------------------------------------------ water supply
-
-struct G1 {
-  a3<float, 1, gc::S, 1, gc::Y, 1, 12> persen, peroth;  // senior and beyond-decree shares
-};
-inline G1 g1;
 
 struct Gg2a { int dbyear, deyear, ifir; };
 inline Gg2a gg2a;
@@ -359,9 +349,6 @@ struct Gg2c {
 };
 inline Gg2c gg2c;
 
-struct Gg2l { a1<float, 1, gc::S> endsoils, endsoilj, endsoilo; };  // soil moisture after presimulation
-inline Gg2l gg2l;
-
 struct G13 {
   a2<float, 1, gc::S, 1, gc::Y> fleff, speff;          // flood and sprinkler efficiency
   a2<float, 1, gc::S, 1, gc::Y> swflac, swspac;        // surface-water-only acreage
@@ -370,7 +357,6 @@ struct G13 {
   a2<float, 1, gc::S, 1, gc::Y> sfeff, gfeff;
   a2<int, 1, gc::S, 1, gc::Y> gmode, iflag;
   a3<float, 1, gc::S, 1, gc::Y, 1, 12> mprate, tail;
-  a3<float, 1, gc::S, 1, gc::Y, 1, 14> custot;
   // Subirrigated crop j: k = 2j-1 its requirement volume, k = 2j its acreage.
   a4<float, 1, gc::S, 1, gc::Y, 1, 12, 1, lim::grass_cats> grass;
 };

@@ -47,5 +47,9 @@ TEST(SharedRecords, IndexRangesOfDistrictsAndWarnings) {
   EXPECT_EQ(logwarn.lgwrswcnt(100, 800), 3);
   g12.reqt(1200, 130, 14) = 4.0f;
   EXPECT_EQ(g12.reqt(1200, 130, 14), 4.0f);
+  // A study of the longest period still has its all-years row and its
+  // scenario-average row.
+  g12.reqt(1200, lim::max_years + 2, 14) = 5.0f;
+  EXPECT_EQ(g12.reqt(1200, lim::max_years + 2, 14), 5.0f);
   EXPECT_EQ(sizeof(g14.adminent), 8u);
 }
