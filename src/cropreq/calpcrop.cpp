@@ -14,8 +14,8 @@
 #include "cropreq/gtemp.h"
 #include "cropreq/mainxc.h"
 #include "cropreq/obc.h"
+#include "cropreq/season.h"
 #include "cropreq/soilcap.h"
-#include "driver/driver.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
@@ -31,23 +31,6 @@ ObcParcel kept[lim::parcels + 1];
 
 // Adds v to a season total; a missing value leaves the total missing.
 void add_known(float& total, float v) { total = (is_missing(total) || is_missing(v)) ? kMissing : total + v; }
-
-// "season.csv": id and name, year index, crop, first and last season day.
-void season_line(int ib, int y, int c, int jb, int je) {
-  if (drv.season == nullptr) return;
-  static const tio::Layout i4("(I4)");
-  std::string s = " ";
-  s += tab3a.bas_id(ib).trim();
-  s += ',';
-  tio::format_to(s, i4, {y});
-  s += ',';
-  s += tab3.cpname(c).trim();
-  s += ',';
-  tio::format_to(s, i4, {jb});
-  s += ',';
-  tio::format_to(s, i4, {je});
-  drv.season->line(s);
-}
 
 }  // namespace
 

@@ -22,7 +22,7 @@
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "textio/textio.h"
-#include "input/input.h"
+#include "util/readin.h"
 #include "log/log.h"
 #include "util/util.h"
 

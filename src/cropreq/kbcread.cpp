@@ -12,7 +12,7 @@
 // then per crop a line "index name kind [flag]" followed by its curve
 // lines "point coefficient".
 #include "cropreq/blaney.h"
-#include "input/input.h"
+#include "util/readin.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "textio/textio.h"

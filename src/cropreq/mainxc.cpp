@@ -16,6 +16,7 @@
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
+#include "util/sun.h"
 #include "util/missing.h"
 
 namespace brenloc {

@@ -10,7 +10,7 @@
 
 #include <string>
 
-#include "cropreq/rpthead.h"
+#include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
 #include "util/util.h"

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "cropreq/rpthead.h"
+#include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
 #include "util/missing.h"

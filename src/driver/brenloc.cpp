@@ -16,6 +16,7 @@
 #include "cropreq/dailyreq.h"
 #include "cropreq/mainxc.h"
 #include "cropreq/projtab.h"
+#include "cropreq/season.h"
 #include "driver/driver.h"
 #include "driver/rivermodel.h"
 #include "input/dailysum.h"
@@ -93,7 +94,7 @@ void brenloc() {
   }
 
   // 3. The season file of the monthly computation.
-  drv.season = &tio::create_or_stop("season.csv");
+  season_open();
 
   // 4. A response-file ending on the base name is dropped.
   if (g0.fn_len > 4) {
@@ -258,7 +259,7 @@ void brenloc() {
   }
   log.close();
   tio::set_log(nullptr);
-  drv.season->close();
+  season_close();
   myexit(0);
 }
 

@@ -18,7 +18,7 @@
 // Leaves: g3 n_sta, gg2h wsid, blck15..blck17 header years, et4 series.
 #include "input/dailywx.h"
 
-#include "cropreq/refet.h"
+#include "util/sun.h"
 
 #include <string>
 

@@ -15,13 +15,13 @@
 
 #include <string>
 
-#include "cropreq/blaney.h"
-#include "cropreq/rpthead.h"
+#include "report/rpthead.h"
 #include "input/fillmiss.h"
 #include "input/input.h"
 #include "shared/gcommon.h"
 #include "shared/version.h"
 #include "shared/pmcommon.h"
+#include "util/sun.h"
 #include "util/util.h"
 #include "util/missing.h"
 

@@ -44,7 +44,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/arr.h"
+#include "base/arr.h"
 
 namespace tio {
 

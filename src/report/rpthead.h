@@ -1,5 +1,7 @@
 // Header of the text reports ".obc", ".cir" and ".4wb": version, scenario
-// name, execution time, the three title lines and an empty line.
+// name, execution time, the three title lines and an empty line.  Its first
+// three lines also start the input summary ".sum".  Called by the input
+// summary, the Blaney-Criddle report and the project tables.
 #pragma once
 
 #include "textio/textio.h"

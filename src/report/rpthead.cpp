@@ -7,7 +7,7 @@
 //   Model execution time: MM-DD-YYYY  hh:mm:ss
 //   three title lines of 120 columns
 //   an empty line
-#include "cropreq/rpthead.h"
+#include "report/rpthead.h"
 
 #include "shared/gcommon.h"
 #include "shared/version.h"

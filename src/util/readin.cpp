@@ -1,17 +1,14 @@
 // Opening of the scenario's named input files (and the stop when a needed
-// one was not named), the header layout of the yearly files, and log-only
-// message lines.  A file named in the response
-// file that cannot be opened stops the run with a message naming it (exit
-// status 2), as a malformed record does.
-#include "input/input.h"
+// one was not named) and log-only message lines.  A file named in the
+// response file that cannot be opened stops the run with a message naming
+// it (exit status 2), as a malformed record does.
+#include "util/readin.h"
 
 #include <string>
 
 #include "log/log.h"
 
 namespace brenloc {
-
-const tio::Layout kYearHeader("(6x,i4,11x,i4,7x,a3)");
 
 void need_named(const fstr<200>& name, std::string_view what) {
   if (!name.trim().empty()) return;
