@@ -15,6 +15,7 @@
 #include "log/log.h"
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
+#include "shared/totals.h"
 #include "shared/xccommon.h"
 #include "util/sun.h"
 #include "util/missing.h"
@@ -22,27 +23,6 @@
 namespace brenloc {
 
 namespace {
-
-// Clears the district and scenario sums that the results file adds into.
-void clear_sums() {
-  for (int k = 0; k <= gc::D; ++k)
-    for (int y = 1; y <= gc::Y; ++y)
-      for (int m = 1; m <= 12; ++m) {
-        subbasin.sbtarea(k, y, m) = 0.0f;
-        subbasin.sbmarea(k, y, m) = 0.0f;
-        subbasin.sbettot(k, y, m) = 0.0f;
-        subbasin.sbeffppt(k, y, m) = 0.0f;
-        subbasin.sbreqt(k, y, m) = 0.0f;
-      }
-  for (int y = 1; y <= gc::Y; ++y)
-    for (int m = 1; m <= 12; ++m) {
-      basin.btarea(y, m) = 0.0f;
-      basin.bmarea(y, m) = 0.0f;
-      basin.bettot(y, m) = 0.0f;
-      basin.beffppt(y, m) = 0.0f;
-      basin.breqt(y, m) = 0.0f;
-    }
-}
 
 // Mean monthly temperature and precipitation of structure ib, weighted over
 // its stations (temperatures with the orographic lapse, precipitation with
@@ -94,7 +74,7 @@ void mainxc() {
   say({"Reading Crop Coefficient File"});
   if (g1a.iflood > 0) gtemp_open();
 
-  clear_sums();
+  clear_totals();  // the results file adds into them
   for (int i = 1; i <= gc::S; ++i)
     for (int y = 1; y <= gc::Y; ++y)
       for (int m = 1; m <= 12; ++m) g6.m_area(i, y, m) = 0.0f;

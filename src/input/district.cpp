@@ -4,14 +4,15 @@
 // district 0, "Other Structures".  The registry holds membership and labels;
 // the district and scenario totals are accumulated by the computations.
 // Reads nbasin.  Leaves sbcount, sbsb, sbstrcnt, sbid, sbname, bid, bname,
-// sb_flag, b_flag, sb0_flag; clears m_area and every district and scenario
-// accumulator.
+// sb_flag, b_flag, sb0_flag; clears m_area and the district and scenario
+// totals.
 #include <cstring>
 #include <string>
 
 #include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
+#include "shared/totals.h"
 
 namespace brenloc {
 
@@ -27,9 +28,9 @@ void tozero(int i) {
 
 void sb_init() {
   std::memset(&g6.m_area, 0, sizeof g6.m_area);
-  // Counts, memberships and every district accumulator.
+  // Counts and memberships, and every total.
   std::memset(&subbasin, 0, sizeof subbasin);
-  std::memset(&basin, 0, sizeof basin);
+  clear_totals();
   subbasin.sbcount = 0;
   for (int k = 0; k <= kMaxDist; ++k) {
     subbasin1.sbid(k).blank();

@@ -1,6 +1,7 @@
 // General shared records: run options, file names, texts and calendar,
 // stations, structures, crops, parcels, climate series, requirement and
-// budget results, water supply, districts and the warning registry.
+// budget results, water supply, the district registry and the warning
+// registry.
 //
 // Every record is a struct with one global instance in static storage, so
 // every member starts at zero (texts at zero bytes).  Index ranges follow
@@ -362,29 +363,15 @@ struct G13 {
 };
 inline G13 g13;
 
-// ------------------------------------------------------------ districts and scenario totals
+// ------------------------------------------------------------ district registry
 
-// District totals by district (0..100), year index and month.
-using dist_t = a3<float, 0, gc::D, 1, gc::Y, 1, 12>;
-// Scenario totals by year index and month.
-using scen_t = a2<float, 1, gc::Y, 1, 12>;
-
+// Water districts of the structures (their totals are in shared/totals.h).
 struct Subbasin {
   int sbcount;                        // numbered districts created so far
   a1<int, 0, gc::D> sbstrcnt;         // structures of each district
   a1<int, 1, gc::S> sbsb;             // district of each structure
   a2<float, 1, gc::S, 1, gc::Y> ceff; // conveyance efficiency
   a2<fstr<10>, 1, gc::P + 1, 1, gc::Y> crpname;  // crop labels of the year, then "Total"
-  dist_t sbtarea, sbmarea, sbettot, sbeffppt, sbreqt, sbwbu, sbreqreq, sbdivsup;
-  dist_t sbseniorf, sbjuniorf, sbotherf, sballf, sbcloss, sbfdiv, sbtail, sbarech;
-  dist_t sbcrop_cus, sbcrop_cuj, sbcrop_cuo, sbcrop_cut;
-  dist_t sbsoil_cus, sbsoil_cuj, sbsoil_cuo, sbsoil_cu;
-  dist_t sbsoiltotts, sbsoiltottj, sbsoiltotto, sbsoiltott;
-  dist_t sbcropcusoil, sbestcrps, sbestcrpj, sbestcrpo, sbestcrpt, sbdivcu;
-  dist_t sbulags, sbulagj, sbulago, sbulagt, sbsfeff, sbshortage;
-  dist_t sbgdiv, sbgsdiv, sbgfdiv, sbgwdivsm, sbgwcu, sbgwcusm, sbgwro;
-  dist_t sbcutot, sbcustot, sbtdp, sbceff, sbeffcu, sbseffcu, sbeffgw;
-  a4<float, 0, gc::D, 1, gc::Y, 1, 12, 1, lim::grass_cats> sbgrass;
 };
 inline Subbasin subbasin;
 
@@ -393,20 +380,6 @@ struct Subbasin1 {
   a1<fstr<24>, 0, gc::D> sbname;  // "Other Structures", "District xx"
 };
 inline Subbasin1 subbasin1;
-
-struct Basin {
-  scen_t btarea, bmarea, bettot, beffppt, breqt, bwbu, breqreq, bdivsup;
-  scen_t bseniorf, bjuniorf, botherf, ballf, bcloss, bfdiv, btail, barech;
-  scen_t bcrop_cus, bcrop_cuj, bcrop_cuo, bcrop_cut;
-  scen_t bsoil_cus, bsoil_cuj, bsoil_cuo, bsoil_cu;
-  scen_t bsoiltotts, bsoiltottj, bsoiltotto, bsoiltott;
-  scen_t bcropcusoil, bestcrps, bestcrpj, bestcrpo, bestcrpt, bdivcu;
-  scen_t bulags, bulagj, bulago, bulagt, bsfeff, bshortage;
-  scen_t bgdiv, bgsdiv, bgfdiv, bgwdivsm, bgwcu, bgwcusm, bgwro;
-  scen_t bcutot, bcustot, btdp, bceff, beffcu, bseffcu, beffgw;
-  a3<float, 1, gc::Y, 1, 12, 1, lim::grass_cats> bgrass;
-};
-inline Basin basin;
 
 struct Basin1 {
   fstr<12> bid;    // "TOTAL"
