@@ -30,7 +30,7 @@ namespace brenloc {
 
 namespace {
 
-const tio::Layout titlefmt("(a80)");
+const tio::Layout L_title("(a80)");
 
 bool is_alfalfa(int cid) { return tab3.cpname(cid).sub(1, 7) == "ALFALFA"; }
 bool is_grass(int cid) { return tab3.cpname(cid).sub(1, 13) == "GRASS_PASTURE"; }
@@ -53,7 +53,7 @@ void kbasal() {
   const bool mh = g1a.flag1 == 4;
   skipn(f);
   fstr<80> title;
-  need_record(tio::read(f, titlefmt, {title}), f, 11);
+  need_record(tio::read(f, L_title, {title}), f, 11);
   int n = 0;
   need_record(tio::readf(f, {n}), f, 11);
 

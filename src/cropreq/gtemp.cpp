@@ -61,14 +61,14 @@ void gtemp_add(int j, const float* cuirr, float a) {
 }
 
 void gtemp_end_year() {
-  static const tio::Layout l("(I5,F8.2,F8.2)");
+  static const tio::Layout L_line("(I5,F8.2,F8.2)");
   for (int i = 1; i <= nmatched; ++i) {
     const int j = order[i];
-    for (int m = 1; m <= 12; ++m) tio::write(*gt, l, {j, vol[j][m], acres[j]});
+    for (int m = 1; m <= 12; ++m) tio::write(*gt, L_line, {j, vol[j][m], acres[j]});
   }
   for (int j = 1; j <= g1a.iflood; ++j)
     if (!matched[j])
-      for (int m = 1; m <= 12; ++m) tio::write(*gt, l, {j, 0.0f, 0.0f});
+      for (int m = 1; m <= 12; ++m) tio::write(*gt, L_line, {j, 0.0f, 0.0f});
 }
 
 }  // namespace brenloc

@@ -29,7 +29,7 @@ namespace {
 // of the first 80 characters of the crop line, as a one-digit number; 0
 // when the line has fewer than four tokens.
 int method_flag(const tio::InFile& f, std::string_view line) {
-  static const tio::Layout i1("(I1)");
+  static const tio::Layout L_i1("(I1)");
   std::string_view s = line.substr(0, 80);
   int count = 0;
   std::size_t i = 0;
@@ -40,7 +40,7 @@ int method_flag(const tio::InFile& f, std::string_view line) {
     while (i < s.size() && s[i] != ' ') ++i;
     if (++count == 4) {
       int flag = 0;
-      tio::readsx(f, s.substr(start, 1), i1, {flag});
+      tio::readsx(f, s.substr(start, 1), L_i1, {flag});
       return flag;
     }
   }

@@ -20,17 +20,17 @@ void season_open() { season = &tio::create_or_stop("season.csv"); }
 
 void season_line(int ib, int y, int c, int jb, int je) {
   if (season == nullptr) return;
-  static const tio::Layout i4("(I4)");
+  static const tio::Layout L_i4("(I4)");
   std::string s = " ";
   s += tab3a.bas_id(ib).trim();
   s += ',';
-  tio::format_to(s, i4, {y});
+  tio::format_to(s, L_i4, {y});
   s += ',';
   s += tab3.cpname(c).trim();
   s += ',';
-  tio::format_to(s, i4, {jb});
+  tio::format_to(s, L_i4, {jb});
   s += ',';
-  tio::format_to(s, i4, {je});
+  tio::format_to(s, L_i4, {je});
   season->line(s);
 }
 

@@ -145,18 +145,18 @@ void brenloc() {
 
   // 11. Banner.
   {
-    static const tio::Layout banner("(' Brenloc Version ', a12,2x,a16)");
-    static const tio::Layout scen("(' Scenario name: ', a200)");
-    static const tio::Layout began(
+    static const tio::Layout L_banner("(' Brenloc Version ', a12,2x,a16)");
+    static const tio::Layout L_scenario("(' Scenario name: ', a200)");
+    static const tio::Layout L_began(
         "(' Model simulation began at: ',A2,'-',A2,'-',A4,'  ',             A2,':',A2,':',A2)");
     const fstr<16> version = version_text();
     const fstr<12> vdate = version_date();
-    tio::write(tio::errs(), banner, {version, vdate});
-    tio::write(log, banner, {version, vdate});
-    tio::write(log, scen, {tab4a.dfile});
+    tio::write(tio::errs(), L_banner, {version, vdate});
+    tio::write(log, L_banner, {version, vdate});
+    tio::write(log, L_scenario, {tab4a.dfile});
     const fstr<8>& d = tab4.curdate;
     const fstr<10>& t = tab4.curtime;
-    tio::write(log, began, {d.sub(5, 6), d.sub(7, 8), d.sub(1, 4), t.sub(1, 2), t.sub(3, 4), t.sub(5, 6)});
+    tio::write(log, L_began, {d.sub(5, 6), d.sub(7, 8), d.sub(1, 4), t.sub(1, 2), t.sub(3, 4), t.sub(5, 6)});
     tio::writef(log);
     tio::writef(log, {"Following are brief model execution status messages:"});
     tio::writef(log, {std::string(52, '=')});

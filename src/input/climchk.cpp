@@ -17,7 +17,7 @@ namespace brenloc {
 
 namespace {
 
-const tio::Layout kDataKey("(i4,1x,a12)");
+const tio::Layout L_data_key("(i4,1x,a12)");
 constexpr int kMaxIds = lim::first_year_lines;  // station lines kept from the first year
 
 // Next line that does not hold "#" in column 1; false at end of file.
@@ -42,7 +42,7 @@ void scan(tio::InFile& f, FirstYear& fy) {
   std::string line;
   if (!nextdata(f, line)) return;
   fy.header = true;
-  tio::readsx(f, line, kYearHeader, {fy.yr1, fy.yr2, fy.ytype});
+  tio::readsx(f, line, L_year_header, {fy.yr1, fy.yr2, fy.ytype});
 }
 
 // Station ids of the data lines of the first year of data: the lines up to
@@ -53,7 +53,7 @@ void scanids(tio::InFile& f, FirstYear& fy) {
   while (nextdata(f, line)) {
     int yr = 0;
     fstr<12> id;
-    tio::readsx(f, line, kDataKey, {yr, id});
+    tio::readsx(f, line, L_data_key, {yr, id});
     if (fy.count == 0) first = yr;
     else if (yr != first) break;
     fy.count = fy.count + 1;

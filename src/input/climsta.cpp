@@ -14,7 +14,7 @@ namespace brenloc {
 
 namespace {
 // Station line: id, latitude, elevation, 56 unused columns, heights.
-const tio::Layout kStaLine("(a12,f6.0,f9.0,56x,2f6.0)");
+const tio::Layout L_sta_line("(a12,f6.0,f9.0,56x,2f6.0)");
 constexpr float kFtToM = 0.304878f;
 }  // namespace
 
@@ -33,7 +33,7 @@ void rdcli() {
     const int s = g3.n_sta;
     fstr<12> id;
     float lat = 0, elev = 0, h1 = 0, h2 = 0;
-    tio::readsx(f, line, kStaLine, {id, lat, elev, h1, h2});
+    tio::readsx(f, line, L_sta_line, {id, lat, elev, h1, h2});
     // Elevation in feet scales the crop use and the air pressure.
     refuse_absurd(f, 3, elev, 100000.0f);
     gg2h.wsid(s) = id;

@@ -21,8 +21,8 @@
 namespace brenloc {
 
 namespace {
-const tio::Layout kLine("(a200)");
-const tio::Layout kFracWarn(
+const tio::Layout L_line("(a200)");
+const tio::Layout L_frac_warn(
     "(' Warning: The crop percentages do not add up to 1.000 for structure ',a12,'(total "
     "percentage= ', f5.3,'),',/, '   Adjusting crop types proportionally so total = 1.000')");
 constexpr int kMaxLines = lim::crop_lines;
@@ -42,7 +42,7 @@ void rdcds() {
   skipn(f);
   int yr1 = 0, yr2 = 0;
   fstr<3> ytype;
-  tio::readx(f, kYearHeader, {yr1, yr2, ytype});
+  tio::readx(f, L_year_header, {yr1, yr2, ytype});
   if (g5.nyr1 < yr1 || g5.nyr2 > yr2) {
     say({"STOP-Acreage data not available for requested simu lation period."});
     myexit(999);
@@ -91,7 +91,7 @@ void rdcds() {
     for (int k = 1; k <= n; ++k) {
       CropLine& c = crops[k - 1];
       fstr<200> text;
-      tio::readx(f, kLine, {text});
+      tio::readx(f, L_line, {text});
       int items = 0;
       countargs(text.view(), items);
       if (items == 2) {
@@ -158,7 +158,7 @@ void rdcds() {
           for (CropLine& c : crops) c.frac = c.frac / s;
           if (s > 1.02f || s < 0.98f) {
             misc.warnings = true;
-            if (tio::OutFile* lg = tio::logfile()) tio::write(*lg, kFracWarn, {id, s});
+            if (tio::OutFile* lg = tio::logfile()) tio::write(*lg, L_frac_warn, {id, s});
           }
         }
         for (int p = 1; p <= n; ++p) {

@@ -18,6 +18,7 @@
 #include "input/dailysum.h"
 
 #include "input/summary.h"
+#include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "util/missing.h"
@@ -28,8 +29,6 @@ namespace {
 
 using tio::Layout;
 using tio::Out;
-
-#define Q8 q, q, q, q, q, q, q, q
 
 const Layout L_a121("(A121)");
 const Layout L_pm1("(A1,'Penman-Monteith Weather Parameters = (St',I1,')',1X,A12,A1,7(\" \"))");
@@ -65,10 +64,10 @@ const Layout L_wscol(
     "(1x,'WDID',12x,'Jan',5X,'Feb',5x,'Mar',5x,'Apr',5x,'May',5x,'Jun',5x,'Jul',5x,'Aug',"
     "5x,'Sep',5x,'Oct',5x,'Nov',5x,'Dec',5x,'Total')");
 const Layout L_wsline("(1x,A12,12F8.2,F11.2)");
-const Layout L_sthd(
-    "(1x,A1,'Year',A1,4x,A1,'Jan',A1,3x,A1,'Feb',A1,3x,A1,'Mar',A1,3x,A1,'Apr',A1,3x,A1,"
-    "'May',A1,3x,A1,'Jun',A1,3x,A1,'Jul',A1,3x,A1,'Aug',A1,3x,A1,'Sep',A1,3x,A1,'Oct',A1,"
-    "3x,A1,'Nov',A1,3x,A1,'Dec',A1,6x,A1,'Total',A1,4(\" \"))");
+// Month column heading of the yearly station tables, 121 columns.
+constexpr std::string_view kYearHeading[] = {
+    "  Year      Jan     Feb     Mar     Apr     May     Jun     Jul     Aug     Sep     Oct     Nov     Dec        Total",
+};
 const Layout L_styear("(2x,I4,2x,12F8.2,F12.2,5(\" \"))");
 const Layout L_stmean("(1x,A1,'Mean',A1,1x,12F8.2,F12.2,5(\" \")/121(\" \")/121(\" \"))");
 
@@ -204,7 +203,7 @@ void stable(int ib) {
   int mcnt[13] = {}, acnt = 0;
 
   tio::write(f, L_a120, {tab9bb.dlline});
-  tio::write(f, L_sthd, {Q8, Q8, Q8, q, q, q, q});
+  rpt_lines(f, kYearHeading, 121);
   tio::write(f, L_a120, {tab9aa.slline});
   for (int y = 1; y <= g5.nyrs; ++y) {
     float row[12];

@@ -17,7 +17,7 @@
 namespace brenloc {
 
 namespace {
-const tio::Layout kKey("(i2)");
+const tio::Layout L_key("(i2)");
 constexpr int kMaxDist = lim::districts;
 
 void tozero(int i) {
@@ -51,7 +51,7 @@ void sbupdate(int i, std::string_view id) {
   const int n = int(work.trim().size());
   if (n <= 1) return tozero(i);
   int v = 0;
-  if (tio::reads(work.sub(1, 2), kKey, {v}) != tio::Rd::ok) return tozero(i);
+  if (tio::reads(work.sub(1, 2), L_key, {v}) != tio::Rd::ok) return tozero(i);
   if (v <= 0) return tozero(i);
   const std::string key = std::string(work.sub(1, 2));
   const std::string dist = "DIST" + key;

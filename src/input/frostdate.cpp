@@ -18,15 +18,15 @@
 namespace brenloc {
 
 namespace {
-const tio::Layout kLine("(i4,1x,a12,2x,a6,3(2x,a6))");
-const tio::Layout kTwo("(i2)");
+const tio::Layout L_line("(i4,1x,a12,2x,a6,3(2x,a6))");
+const tio::Layout L_i2("(i2)");
 
 // " mm/dd" to day of year; "-999.0" is a missing date.
 int dateday(const tio::InFile& f, const fstr<6>& fld) {
   if (fld == "-999.0") return kMissingInt;
   int m = 0, d = 0;
-  tio::readsx(f, fld.sub(2, 3), kTwo, {m});
-  tio::readsx(f, fld.sub(5, 6), kTwo, {d});
+  tio::readsx(f, fld.sub(2, 3), L_i2, {m});
+  tio::readsx(f, fld.sub(5, 6), L_i2, {d});
   return julian(m, d);
 }
 }  // namespace
@@ -50,7 +50,7 @@ void rdfd() {
   skipn(f);
   int yr1 = 0, yr2 = 0;
   fstr<3> ytype;
-  tio::readx(f, kYearHeader, {yr1, yr2, ytype});
+  tio::readx(f, L_year_header, {yr1, yr2, ytype});
   if (!(ytype == "CYR")) {
     say({"Stop-frost data not on calendar year basis."});
     myexit(999);
@@ -64,7 +64,7 @@ void rdfd() {
     int year = 0;
     fstr<12> id;
     fstr<6> sp28, sp32, fa32, fa28;
-    tio::readx(f, kLine, {year, id, sp28, sp32, fa32, fa28});
+    tio::readx(f, L_line, {year, id, sp28, sp32, fa32, fa28});
     if (year < g5.nyr1 || year > g5.nyr2) continue;
     // Every station named in the study period must be in the station list.
     int s = 0;

@@ -48,6 +48,6 @@ void acretot();
 
 // Header line of the monthly climate, crop distribution and frost date
 // files: first year, last year and year type ("CYR").
-inline const tio::Layout kYearHeader("(6x,i4,11x,i4,7x,a3)");
+inline const tio::Layout L_year_header("(6x,i4,11x,i4,7x,a3)");
 
 }  // namespace brenloc

@@ -17,10 +17,10 @@ namespace brenloc {
 namespace {
 // Structure line: id, latitude, elevation, county, hydrologic unit, name,
 // number of station lines, available water capacity.
-const tio::Layout kStrLine("(a12,f6.0,f9.0,2x,a20,a8,2x,a24,i4,f8.0)");
+const tio::Layout L_str_line("(a12,f6.0,f9.0,2x,a20,a8,2x,a24,i4,f8.0)");
 // Station line: station id, temperature weight, precipitation weight,
 // orographic text (lapse rate, precipitation factor).
-const tio::Layout kStaLine("(a12, f6.0, f9.0, a40)");
+const tio::Layout L_sta_line("(a12, f6.0, f9.0, a40)");
 constexpr int kMaxStr = lim::max_structures;
 }  // namespace
 
@@ -38,7 +38,7 @@ void rdstr() {
     fstr<24> name;
     float lat = 0, elev = 0, awc = 0;
     int nsta = 0;
-    tio::readx(f, kStrLine, {id, lat, elev, county, huc, name, nsta, awc});
+    tio::readx(f, L_str_line, {id, lat, elev, county, huc, name, nsta, awc});
     refuse_absurd(f, 3, elev, 100000.0f);  // feet
     refuse_absurd(f, 8, awc, 1000.0f);     // inches per foot
     tab10.nbasin = tab10.nbasin + 1;
@@ -70,7 +70,7 @@ void rdstr() {
       fstr<12> sid;
       float tw = 0, pw = 0;
       fstr<40> oro;
-      tio::readx(f, kStaLine, {sid, tw, pw, oro});
+      tio::readx(f, L_sta_line, {sid, tw, pw, oro});
       // The weights scale the station's temperatures and precipitation.
       refuse_absurd(f, 2, tw, 1000.0f);
       refuse_absurd(f, 3, pw, 1000.0f);

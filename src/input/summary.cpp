@@ -74,16 +74,12 @@ const Layout L_f100("(f10.0)");
 const Layout L_f102("(f10.2)");
 
 const Layout L_rule("(A)");
-const Layout L_crophd(
-    "(A1,'Crop',A1,26x,A1,'Earliest',A1,1x,A1,'Latest',A1,2x,"
-    "A1,'Earliest',A1,1x,A1,'Latest',A1,2x,A1,'Earliest',A1,1x,A1,"
-    "'Latest',A1,3x,A1,'Root',A1,3x,A1,'MAD',A1,3x,A1,'AWC',A1,"
-    "4x,A1,'Applic',A1,1(\" \")/"
-    "32x,A1,'Planting',A1,A1,'Planting',A1,1x,A1,'Harvest',A1,2x,"
-    "A1,'Harvest',A1,1x,A1,'Moisture',A1,1x,A1,'Moisture',A1,27x,A1,"
-    "'Depth',A1,2(\" \")/"
-    "76x,A1,'(F)',A1,6x,A1,'(F)',A1,4x,A1,'(ft)',A1,3x,A1,'(%)',A1,"
-    "2x,A1,'(ft/ft)',A1,2x,A1,'(in)',A1,2(\" \"))");
+// Heading of the crop type table, 131 columns.
+constexpr std::string_view kCropHeading[] = {
+    " Crop                            Earliest   Latest    Earliest   Latest    Earliest   Latest     Root     MAD     AWC      Applic",
+    "                                 Planting  Planting   Harvest    Harvest   Moisture   Moisture                             Depth",
+    "                                                                             (F)        (F)      (ft)     (%)    (ft/ft)    (in)",
+};
 // The four dates as 5-character texts: "mm/dd" by (I2,'/',I2) or "--/--".
 const Layout L_cropln(
     "(A1,A30,A1,A1,A5,A1,4x,A1,A5,A1,4x,A1,A5,A1,4x,A1,A5,A1,"
@@ -104,11 +100,10 @@ const Layout L_total("(A1,A1,4x,A1,'TOTAL',A1,40x,F7.0,71(\" \"))");
 
 const Layout L_sthd1("(A1,'Blaney-Criddle Weather Parameters = (St',I1,')',A70,A1,8(\" \"))");
 const Layout L_sthd2("(A1,'Blaney-Criddle Weather Parameters = (St',I2,')',A70,A1,7(\" \"))");
-const Layout L_colhd(
-    "(1x,A1,'Parameter',A1,7x,A1,'Jan',A1,3x,A1,'Feb',A1,3x,A1,"
-    "'Mar',A1,3x,A1,'Apr',A1,3x,A1,'May',A1,3x,A1,'Jun',A1,3x,A1,"
-    "'Jul',A1,3x,A1,'Aug',A1,3x,A1,'Sep',A1,3x,A1,'Oct',A1,3x,A1,"
-    "'Nov',A1,3x,A1,'Dec',A1,1x,A1,'Annual',A1)");
+// Month column heading of the station tables, 121 columns.
+constexpr std::string_view kMonthHeading[] = {
+    "  Parameter         Jan     Feb     Mar     Apr     May     Jun     Jul     Aug     Sep     Oct     Nov     Dec   Annual",
+};
 const Layout L_mtemp("(A1,'Mean Temp (F) ',A1,13F8.2,1(\" \"))");
 const Layout L_mrain("(A1,'Rainfall (in) ',A1,13F8.2,1(\" \"))");
 const Layout L_mday("(A1,'Daylight (%)  ',A1,13F8.2,1(\" \"))");
@@ -124,8 +119,6 @@ const Layout L_wtstr("(A40,81(\" \"))");
 const Layout L_wtsta("(4x,a8,2f6.2,97(\" \"))");
 
 const Layout L_load("(i4,1x,a12,12(f8.0))");
-
-#define Q8 q, q, q, q, q, q, q, q
 
 // A crop date as "mm/dd" after the round trip month/day -> day of year ->
 // month/day of the current calendar table; "--/--" when the date cannot be
@@ -270,8 +263,7 @@ void croptable(tio::OutFile& f) {
 void croptypes(tio::OutFile& f) {
   const auto& q = tab3.quote;
   tio::write(f, L_rule, {tab9bb.dlline});
-  // The heading carries 48 quote items.
-  tio::write(f, L_crophd, {Q8, Q8, Q8, Q8, Q8, Q8});
+  rpt_lines(f, kCropHeading, 131);
   tio::write(f, L_rule, {tab9aa.slline});
   for (int k = 1; k <= g3.n_crps; ++k) {
     std::string pl, hv;
@@ -426,10 +418,7 @@ void stations(tio::OutFile& f) {
 
 void sum_blank(tio::OutFile& f) { tio::write(f, L_blank); }
 
-void sum_colheads(tio::OutFile& f) {
-  const auto& q = tab3.quote;
-  tio::write(f, L_colhd, {Q8, Q8, Q8, q, q, q, q});
-}
+void sum_colheads(tio::OutFile& f) { rpt_lines(f, kMonthHeading, 121); }
 
 void sum_yearrow(tio::OutFile& f, int year, const float* row) {
   tio::write(f, L_yrline, {year, Out::reals(row, 13)});

@@ -4,6 +4,10 @@
 // summary, the Blaney-Criddle report and the project tables.
 #pragma once
 
+#include <cstddef>
+#include <span>
+#include <string_view>
+
 #include "textio/textio.h"
 
 namespace brenloc {
@@ -14,5 +18,8 @@ void rpt_header(tio::OutFile& f);
 // Its first three lines alone (version, scenario name, execution time), as
 // the input summary starts with them too.
 void rpt_banner(tio::OutFile& f);
+// Writes verbatim text lines (a heading table), each left-aligned and
+// blank-padded to width columns (a longer line is written whole).
+void rpt_lines(tio::OutFile& f, std::span<const std::string_view> lines, std::size_t width);
 
 }  // namespace brenloc
