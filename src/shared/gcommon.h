@@ -19,6 +19,7 @@ namespace brenloc {
 namespace gc {
 inline constexpr int S = lim::structures;   // 1200
 inline constexpr int Y = lim::years;        // 130
+inline constexpr int YW = lim::supply_years; // 132, year rows of the water-supply records
 inline constexpr int ST = lim::stations;    // 300
 inline constexpr int C = lim::crops;        // 70
 inline constexpr int P = lim::parcels;      // 50
@@ -133,7 +134,7 @@ inline Gg2g gg2g;
 struct Gg2h {
   fname_t ddrfile, vapfile;
   a1<fstr<12>, 1, gc::ST> wsid;                   // climate station ids
-  a3<float, 1, gc::S, 1, gc::Y, 1, 14> divsup;    // monthly historic diversion, acre-feet; col 13 annual
+  a3<float, 1, gc::S, 1, gc::YW, 1, 14> divsup;   // monthly historic diversion, acre-feet; col 13 annual
 };
 inline Gg2h gg2h;
 
@@ -174,7 +175,7 @@ inline Tab9bb tab9bb;
 
 struct Gg1a {
   a1<int, 1, 12> month;                           // days per month
-  a2<int, 1, gc::S, 1, gc::Y> iflags;             // 1 when a diversion line was found
+  a2<int, 1, gc::S, 1, gc::YW> iflags;            // 1 when a diversion line was found (by line row)
   a2<float, 1, gc::S, 1, lim::rights> rights;     // administration number of each right
   a2<float, 1, gc::S, 1, lim::rights> rightss;    // decree of each right, cfs
 };
@@ -182,7 +183,7 @@ inline Gg1a gg1a;
 
 struct Gg1b {
   a1<int, 1, 12> middle;                          // mid-month day of year
-  a3<float, 1, gc::S, 1, gc::Y, 1, 13> tmpsup;    // diversion year lines as read
+  a3<float, 1, gc::S, 1, gc::YW, 1, 13> tmpsup;   // diversion year lines as read (by line row)
 };
 inline Gg1b gg1b;
 
@@ -343,7 +344,7 @@ inline Gg1c gg1c;
 // ------------------------------------------------------------ water supply
 
 struct G1 {
-  a3<float, 1, gc::S, 1, gc::Y, 1, 12> persen, peroth;  // senior and beyond-decree shares
+  a3<float, 1, gc::S, 1, gc::YW, 1, 12> persen, peroth;  // senior and beyond-decree shares
 };
 inline G1 g1;
 

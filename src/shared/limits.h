@@ -10,6 +10,10 @@ inline constexpr int max_structures = 1199;
 inline constexpr int years = 130;         // year rows; the monthly computation uses the row after the last
 inline constexpr int max_years = 129;
 inline constexpr int max_years_daily = 50;
+// Year rows of the water-supply records: the study years, then the row of
+// the line after the last study year (water-year files) and the all-years
+// and scenario-average rows of the water budget.
+inline constexpr int supply_years = 132;
 inline constexpr int stations = 300;
 inline constexpr int stations_daily = 70;
 inline constexpr int crops = 70;          // crop types

@@ -10,6 +10,11 @@ namespace brenloc {
 
 void set_february(int year) { gg1a.month(2) = year % 4 == 0 ? 29 : 28; }
 
+int budget_days(int year, int l) {
+  if (l != 2) return gg1a.month(l);
+  return g1a.flag1 > 2 && year % 4 == 0 ? 29 : 28;
+}
+
 int julian(int m_mon, int m_day) {
   // The day is judged first, and never against the month's length: day 0
   // is the last day of the month before.
