@@ -101,6 +101,7 @@ void senper_line(int year, int k) {
 
 void senper_close() {
   if (senper) senper->close();
+  delete senper;
   senper = nullptr;
 }
 
