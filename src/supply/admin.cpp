@@ -18,6 +18,7 @@
 #include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
+#include "supply/supply.h"
 #include "util/util.h"
 
 namespace brenloc {
@@ -30,16 +31,11 @@ const tio::Layout kAddLine("(2I4,31F14.5)");
 // ---------------------------------------------------------------- ".adm"
 
 void MonthlyAdmin::open() {
-  if (gg2d.admfile.trim().empty()) say({"No monthly administration file defined in the *.rcu file"});
-  f_.reset(tio::InFile::open(std::string(gg2d.admfile.trim())));
-  if (!f_) {
-    tio::writef(tio::screen(),
-                {"Monthly administration file does not exist. Please     include a monthly diversion file or "
-                 "revise your water rights      processing option (idaily) in the *.ccu file"});
-    logline({"Monthly administration file does not exist. Please   include a monthly diversion file or "
-             "revise your water rights      processing option (idaily) in the *.ccu file"});
-    tio::exit_program(1);
-  }
+  f_ = open_or_stop(gg2d.admfile, "No monthly administration file defined in the *.rcu file",
+                    "Monthly administration file does not exist. Please     include a monthly diversion file or "
+                    "revise your water rights      processing option (idaily) in the *.ccu file",
+                    "Monthly administration file does not exist. Please   include a monthly diversion file or "
+                    "revise your water rights      processing option (idaily) in the *.ccu file");
   skipn(*f_);
   std::string passed;
   f_->getline(passed);  // the line after the comments holds no year
@@ -67,16 +63,11 @@ void MonthlyAdmin::close() { f_.reset(); }
 // ---------------------------------------------------------------- ".add"
 
 void DailyAdmin::open() {
-  if (gg2d.addfile.trim().empty()) say({"No daily administration file defined in the *.rcu file"});
-  f_.reset(tio::InFile::open(std::string(gg2d.addfile.trim())));
-  if (!f_) {
-    tio::writef(tio::screen(),
-                {"Daily administration file does not exist. Please       include a daily diversion file or "
-                 "revise your water rights        processing option (idaily) in the *.ccu file"});
-    logline({"Daily administration file does not exist. Please     include a daily diversion file or "
-             "revise your water rights        processing option (idaily) in the *.ccu file"});
-    tio::exit_program(1);
-  }
+  f_ = open_or_stop(gg2d.addfile, "No daily administration file defined in the *.rcu file",
+                    "Daily administration file does not exist. Please       include a daily diversion file or "
+                    "revise your water rights        processing option (idaily) in the *.ccu file",
+                    "Daily administration file does not exist. Please     include a daily diversion file or "
+                    "revise your water rights        processing option (idaily) in the *.ccu file");
   skipn(*f_);
   int first = 0, last = 0;
   fstr<3> ytype;

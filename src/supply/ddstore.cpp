@@ -134,20 +134,28 @@ DailyDiversions& daily_diversions() {
 
 // ---------------------------------------------------------------- the ".ddd" file
 
+std::unique_ptr<tio::InFile> open_or_stop(const fstr<200>& name, std::string_view unnamed,
+                                          std::string_view screen_text, std::string_view log_text) {
+  if (name.trim().empty()) say({unnamed});
+  std::unique_ptr<tio::InFile> f(tio::InFile::open(std::string(name.trim())));
+  if (!f) {
+    tio::writef(tio::screen(), {screen_text});
+    logline({log_text});
+    tio::exit_program(1);
+  }
+  return f;
+}
+
 void read_daily_diversions() {
   tio::writef(tio::screen(), {"Processing daily diversions-may take several minutes"});
   DailyDiversions& store = daily_diversions();
   store.clear();
-  if (gg2d.dddfile.trim().empty()) say({"No daily diversion file defined in the *.rcu file"});
-  std::unique_ptr<tio::InFile> f(tio::InFile::open(std::string(gg2d.dddfile.trim())));
-  if (!f) {
-    tio::writef(tio::screen(),
-                {"Daily diversion file does not exist. Please include   a daily diversion file or revise "
-                 "your water rights processing     option (idaily) in the *.ccu file"});
-    logline({"Daily diversion file does not exist. Please include a daily diversion file or revise "
-             "your water rights processing     option (idaily) in the *.ccu file"});
-    tio::exit_program(1);
-  }
+  std::unique_ptr<tio::InFile> f = open_or_stop(
+      gg2d.dddfile, "No daily diversion file defined in the *.rcu file",
+      "Daily diversion file does not exist. Please include   a daily diversion file or revise "
+      "your water rights processing     option (idaily) in the *.ccu file",
+      "Daily diversion file does not exist. Please include a daily diversion file or revise "
+      "your water rights processing     option (idaily) in the *.ccu file");
   skipn(*f);
   fstr<3> ytype;
   tio::readx(*f, kYearHeader, {gg2a.dbyear, gg2a.deyear, ytype});

@@ -67,6 +67,19 @@ bool administrative_id(int k) {
   return id.sub(3, 4) == "AD" || id.sub(4, 5) == "AD";
 }
 
+// The shares of a month that diverted `total` (acre-feet), of which `senior`
+// in priority and `beyond` above the decree; a month without diversion is
+// all senior.
+void set_shares(int k, int y, int l, float senior, float beyond, float total) {
+  if (total == 0.0f) {
+    g1.persen(k, y, l) = 1.0f;
+    g1.peroth(k, y, l) = 0.0f;
+  } else {
+    g1.persen(k, y, l) = senior / total;
+    g1.peroth(k, y, l) = beyond / total;
+  }
+}
+
 // Shares of one structure-month from its 31 daily diversions (options 1-3);
 // in_force(d) is the administration number of day d.
 template <class InForce>
@@ -82,13 +95,7 @@ void daily_shares(int k, int y, int l, int numright, const DailyDiversions::Reco
     r += a < b ? a : b;
     if (q[d] > tr) s += kAfPerCfsDay * (q[d] - tr);
   }
-  if (dsum == 0.0f) {
-    g1.persen(k, y, l) = 1.0f;
-    g1.peroth(k, y, l) = 0.0f;
-  } else {
-    g1.persen(k, y, l) = r / dsum;
-    g1.peroth(k, y, l) = s / dsum;
-  }
+  set_shares(k, y, l, r, s, dsum);
 }
 
 }  // namespace
@@ -198,15 +205,7 @@ void priority_shares(const std::vector<int>& numright) {
             const float u = gg2h.divsup(k, y, l);
             const float v = kAfPerCfsDay * t * days;
             const float w = kAfPerCfsDay * gg2c.trights(k) * days;
-            const float r = u < v ? u : v;
-            const float s = u > w ? u - w : 0.0f;
-            if (u == 0.0f) {
-              g1.persen(k, y, l) = 1.0f;
-              g1.peroth(k, y, l) = 0.0f;
-            } else {
-              g1.persen(k, y, l) = r / u;
-              g1.peroth(k, y, l) = s / u;
-            }
+            set_shares(k, y, l, u < v ? u : v, u > w ? u - w : 0.0f, u);
           }
         }
         if (l == 12) senper_line(year, k);

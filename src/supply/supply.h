@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,13 @@ void read_rights(tio::InFile& ddr, std::vector<int>& numright);
 // Priority shares persen and peroth of every structure-month and the
 // "senper" lines (water-rights options 1 to 5).
 void priority_shares(const std::vector<int>& numright);
+
+// Opens an input file the water-rights option needs: a blank name first
+// writes `unnamed` (screen and log); a file that cannot be opened writes
+// `screen_text` to the screen and `log_text` to the log and stops the run
+// (exit status 1).
+std::unique_ptr<tio::InFile> open_or_stop(const fstr<200>& name, std::string_view unnamed,
+                                          std::string_view screen_text, std::string_view log_text);
 
 // Decree in priority of structure k: the sum of the decrees of its rights
 // whose administration number is at most `admin`, in right order.

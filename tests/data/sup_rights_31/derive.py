@@ -4,14 +4,14 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from sup_derive_common import Scenario, header_line, monthly_line, write_expected  # noqa: E402
+from sup_derive_common import Scenario, ddh_text, ddr_text, write_expected  # noqa: E402
 
 N = 31
 sc = Scenario("rights", [("0100501", "North Ditch")], 2000, 2000, isuply=2, idaily=5, adminent="     20000.")
-ddh = "\n".join(["# diversions", header_line(2000, 2000), monthly_line(2000, "0100501", [0.0] * 12)]) + "\n"
-ddr = "# rights\n" + "".join("%-12s%-24s%-12s%16.5f%8.2f\n" % ("R%02d" % i, "Right", "0100501", 10000.0 + i, 0.1)
-                             for i in range(1, N + 1))
-sc.write_inputs({"Diversion_Historic_Monthly": ("rights.ddh", ddh), "Diversion_Right": ("rights.ddr", ddr)})
+ddr = ddr_text([("0100501", 10000.0 + i, 0.1) for i in range(1, N + 1)])
+div = [0.0] * 12
+sc.write_inputs({"Diversion_Historic_Monthly": ("rights.ddh", ddh_text(2000, {"0100501": div})),
+                 "Diversion_Right": ("rights.ddr", ddr)})
 stop = " No more than 30 rights allowed for each        structure...stopping"
 write_expected("stdout", sc.stdout_start() + sc.log_supply("rights.ddh") +
                [" Reading in historic diversion file", stop])

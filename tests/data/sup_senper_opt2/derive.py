@@ -22,7 +22,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from sup_derive_common import Scenario, M, f32, header_line, monthly_line, senper_lines, write_expected  # noqa: E402
+from sup_derive_common import Scenario, M, daily_share, ddd_text, ddh_text, ddr_text, f32, senper_lines, write_expected  # noqa: E402
 
 sc = Scenario("opt2", [("0100501", "North Ditch"), ("0100502", "Middle Ditch"), ("0100503", "South Ditch")],
               2000, 2000, isuply=2, idaily=2, adminent="     20000.")
@@ -37,42 +37,22 @@ def daily(sid, m):
     return [0.0] * 31
 
 
-ddd = ["# daily diversions", header_line(2000, 2000)]
-for m in range(1, 13):
-    for sid, _ in sc.structs:
-        ddd.append("%4d%4d %-12s%s" % (2000, m, sid, "".join("%8.1f" % v for v in daily(sid, m))))
 mon = {sid: [0.0] * 12 for sid, _ in sc.structs}
 mon["0100503"][4] = M
-ddh = "\n".join(["# diversions", header_line(2000, 2000)] +
-                [monthly_line(2000, sid, v) for sid, v in mon.items()]) + "\n"
 rights = [("0100501", 10000.0, 2.0), ("0100503", 15000.0, 0.75), ("0100503", 25000.0, 1.0)]
-ddr = "# rights\n" + "".join("%-12s%-24s%-12s%16.5f%8.2f\n" % ("R%d" % i, "Right", s, a, d)
-                             for i, (s, a, d) in enumerate(rights, 1))
 adm = ["# monthly administration numbers", "Year       Jan ...  (this line is passed over)",
        "1999    " + "".join("%14.5f" % 1.0 for _ in range(12)),
        "2000    " + "".join("%14.5f" % v for v in ADM)]
-sc.write_inputs({"Diversion_Historic_Monthly": ("opt2.ddh", ddh), "Diversion_Right": ("opt2.ddr", ddr),
-                 "Diversion_Historic_Daily": ("opt2.ddd", "\n".join(ddd) + "\n"),
+sc.write_inputs({"Diversion_Historic_Monthly": ("opt2.ddh", ddh_text(2000, mon)),
+                 "Diversion_Right": ("opt2.ddr", ddr_text(rights)),
+                 "Diversion_Historic_Daily": ("opt2.ddd", ddd_text(2000, [sid for sid, _ in sc.structs], daily)),
                  "AdministrationDate_Monthly": ("opt2.adm", "\n".join(adm) + "\n")})
-
-C = f32(1.9835)
-
-
-def shares(q, t):
-    d = 0.0
-    for v in q:
-        d = f32(d + f32(C * v))
-    r = 0.0
-    for v in q:
-        r = f32(r + min(f32(C * t), f32(C * v)))
-    return 1.0 if d == 0 else f32(r / d)
-
 
 s1 = []
 for m in range(1, 13):
     a = ADM[m - 1]
-    s1.append(M if a == M else shares(daily("0100501", m), 2.0 if a >= 10000 else 0.0))
-s2 = [shares(daily("0100502", m), 0.0) for m in range(1, 13)]
+    s1.append(M if a == M else daily_share(daily("0100501", m), 2.0 if a >= 10000 else 0.0))
+s2 = [daily_share(daily("0100502", m), 0.0) for m in range(1, 13)]
 s3 = []
 for a in ADM:
     if a == M:

@@ -21,7 +21,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from sup_derive_common import Scenario, M, f32, header_line, monthly_line, senper_lines, write_expected  # noqa: E402
+from sup_derive_common import Scenario, M, daily_share, ddd_text, ddh_text, ddr_text, senper_lines, write_expected  # noqa: E402
 
 sc = Scenario("opt3", [("0100501", "North Ditch"), ("01AD502", "Admin Ditch"), ("0100503", "South Ditch")],
               2000, 2000, isuply=2, idaily=3, adminent="     20000.")
@@ -42,37 +42,15 @@ def daily(sid, m):
     return [0.0] * 31
 
 
-ddd = ["# daily diversions", header_line(2000, 2000)]
-for m in range(1, 13):
-    for sid, _ in sc.structs:
-        ddd.append("%4d%4d %-12s%s" % (2000, m, sid, "".join("%8.1f" % v for v in daily(sid, m))))
 mon = {sid: [0.0] * 12 for sid, _ in sc.structs}
 mon["0100503"][4] = M
-ddh = "\n".join(["# diversions", header_line(2000, 2000)] +
-                [monthly_line(2000, sid, v) for sid, v in mon.items()]) + "\n"
 rights = [("0100501", 10000.0, 2.0), ("01AD502", 5000.0, 1.5), ("01AD502", 40000.0, 2.0),
           ("0100503", 15000.0, 0.75), ("0100503", 25000.0, 1.0)]
-ddr = "# rights\n" + "".join("%-12s%-24s%-12s%16.5f%8.2f\n" % ("R%d" % i, "Right", s, a, d)
-                             for i, (s, a, d) in enumerate(rights, 1))
-sc.write_inputs({"Diversion_Historic_Monthly": ("opt3.ddh", ddh), "Diversion_Right": ("opt3.ddr", ddr),
-                 "Diversion_Historic_Daily": ("opt3.ddd", "\n".join(ddd) + "\n")})
+sc.write_inputs({"Diversion_Historic_Monthly": ("opt3.ddh", ddh_text(2000, mon)),
+                 "Diversion_Right": ("opt3.ddr", ddr_text(rights)),
+                 "Diversion_Historic_Daily": ("opt3.ddd", ddd_text(2000, [sid for sid, _ in sc.structs], daily))})
 
-C = f32(1.9835)
-
-
-def shares(q, t, tr):
-    if any(v < -998 for v in q):
-        return M
-    d = 0.0
-    for v in q:
-        d = f32(d + f32(C * v))
-    r = 0.0
-    for v in q:
-        r = f32(r + min(f32(C * t), f32(C * v)))
-    return 1.0 if d == 0 else f32(r / d)
-
-
-persen = [{2000: [shares(daily("0100501", m), 2.0, 2.0) for m in range(1, 13)]},
+persen = [{2000: [daily_share(daily("0100501", m), 2.0) for m in range(1, 13)]},
           {2000: [-1.5] * 12},
           {2000: [-0.75] * 12}]
 write_expected("senper", senper_lines(sc, persen))

@@ -15,18 +15,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from sup_derive_common import Scenario, M, f32, header_line, monthly_line, senper_lines, write_expected  # noqa: E402
+from sup_derive_common import Scenario, M, ddh_text, ddr_text, f32, senper_lines, write_expected  # noqa: E402
 
 sc = Scenario("opt5", [("0100501", "North Ditch"), ("0100502", "Middle Ditch")], 2000, 2000,
               isuply=2, idaily=5, adminent="    20000.5")
 div = {"0100501": [0, 100, 0, 0, 0, 100, 300, 0, 0, 0, 0, 0],
        "0100502": [0, 0, 0, 0, 0, 400, 0, 0, M, 0, 0, 0]}
-ddh = "\n".join(["# diversions", header_line(2000, 2000)] +
-                [monthly_line(2000, sid, v) for sid, v in div.items()]) + "\n"
 rights = [("0100501", 10000.0, 1.0), ("0100501", 30000.0, 1.0), ("0100502", 10000.0, 2.0), ("0100502", 30000.0, 3.0)]
-ddr = "# rights\n" + "".join("%-12s%-24s%-12s%16.5f%8.2f\n" % ("R%d" % i, "Right", s, a, d)
-                             for i, (s, a, d) in enumerate(rights, 1))
-sc.write_inputs({"Diversion_Historic_Monthly": ("opt5.ddh", ddh), "Diversion_Right": ("opt5.ddr", ddr)})
+sc.write_inputs({"Diversion_Historic_Monthly": ("opt5.ddh", ddh_text(2000, div)),
+                 "Diversion_Right": ("opt5.ddr", ddr_text(rights))})
 
 DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
 senior = {"0100501": 1.0, "0100502": 2.0}
