@@ -110,13 +110,14 @@ def month(s, reqt, d, soil, cap, days, isuply, estimate=None):
     return o
 
 
-def structure(s, reqt, div_, cap, psenmo, isuply, flagged=(), imiss2=0, share=None):
+def structure(s, reqt, div_, cap, psenmo, isuply, flagged=(), imiss2=0, share=None, soil0=None, end=None):
     """The years of a structure: s[y] its practice, reqt[y] and div_[y] the
     twelve requirements and diversions; flagged: the year indexes that lack
     a requirement or a diversion; share(y, l) the district share of an
-    estimated year.  Returns a list of years, each a list of twelve month
-    dicts (None for a month of a missing year)."""
-    soil = mul(cap, f(psenmo))
+    estimated year; soil0 the starting content instead of cap x psenmo.
+    Returns a list of years, each a list of twelve month dicts (None for a
+    month of a missing year); end['soil'] receives the final content."""
+    soil = mul(cap, f(psenmo)) if soil0 is None else soil0
     years = []
     for y in range(len(reqt)):
         months = []
@@ -129,6 +130,8 @@ def structure(s, reqt, div_, cap, psenmo, isuply, flagged=(), imiss2=0, share=No
             soil = o['soil']
             months.append(o)
         years.append(months)
+    if end is not None:
+        end['soil'] = soil
     return years
 
 

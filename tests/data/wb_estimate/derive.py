@@ -17,7 +17,18 @@ all twelve diversions of 2001 become missing, then
   option 0: the year is missing: -999 in the use, the requirement and the
             diversions.
 The requirements come from a whole replacement table (no winter carry-over),
-so a complete year's ".ddc" and ".cir" months are the table's."""
+so a complete year's ".ddc" and ".cir" months are the table's.
+
+A third case, ../wb_presim, is this one with soil moisture (75 acre-feet
+of capacity) initialised by a presimulation (soil-moisture option 2): the
+presimulation runs both passes from empty soils, estimates included, and
+leaves only each structure's final content; the final call starts from it.
+Its estimated diversions are not kept: 0100502's 2001 is flagged again and
+estimated from the final call's own district shares.  0100501 diverts a
+little more than its crops need in 2000 and a great deal in October 2001, so
+it ends the presimulation with a full soil and starts the final call with
+it; its 2001 shares of the requirement met, drawn from that soil, are then
+larger than the presimulation's, and so are 0100502's estimates."""
 import os
 import sys
 
@@ -70,3 +81,42 @@ def case(folder, imiss2):
 
 case("wb_estimate", 1)
 case("wb_missing", 0)
+
+
+def presim_case():
+    os.chdir(os.path.join(HERE, "..", "wb_presim"))
+    sc = Scenario("pre", [("0100501", "North Ditch"), ("0100502", "Middle Ditch")], 2000, 2001, isuply=1,
+                  titles=("Presimulation of the soil moisture", "Two structures of one district", ""))
+    divp = {"0100501": [[0, 0, 0, 25, 65, 105, 130, 105, 65, 25, 0, 0],
+                        [0, 0, 0, 30, 40, 90, 70, 60, 70, 150, 0, 0]],
+            "0100502": DIV["0100502"]}
+    ddh = "\n".join(["# diversions", header_line(2000, 2001)] +
+                    [monthly_line(2000 + y, sid, divp[sid][y]) for y in range(2) for sid in IDS]) + "\n"
+    sc.write_inputs({"Diversion_Historic_Monthly": ("pre.ddh", ddh),
+                     "IrrigationParameter_Yearly": ("pre.ipy", ipy_text(sc, [site, site])),
+                     "Replacement_Crop_Requirement": ("pre.rcr", rcr_text(sc, [REQT[s] for s in IDS]))})
+    open("input/pre.ccu", "w").write(control_text(sc, 1, 2, 0.0, 1))
+    cap = f(75.0)
+
+    def run(start):
+        e1, e2 = {}, {}
+        first = structure([site, site], REQT["0100501"], divp["0100501"], cap, 0.0, 1, soil0=start[0], end=e1)
+        share = [o['met'] if o['met'] is not None else 1.0 for o in first[1]]
+        second = structure([site, site], REQT["0100502"], divp["0100502"], cap, 0.0, 1, flagged=(1,), imiss2=1,
+                           share=lambda y, l: share[l], soil0=start[1], end=e2)
+        return first, second, (e1['soil'], e2['soil']), share
+
+    _, _, ends, share0 = run((0.0, 0.0))      # presimulation: empty soils
+    first, second, _, share1 = run(ends)      # final call: their end contents (below the capacity)
+    assert share1 != share0
+
+    def rows(years, key):
+        return [[o[key] for o in yr] for yr in years]
+    area = [[100.0, 100.0], [100.0, 100.0]]
+    write_expected("pre.wsl", project_table(sc, [rows(first, 'custot'), rows(second, 'custot')], area, 1))
+    divsup = [rows(first, 'divsup'), rows(second, 'divsup')]
+    write_expected("pre.sum", sc.sum_lines([{2000 + y: divsup[k][y] for y in range(2)} for k in range(2)]))
+    return ends
+
+
+presim_case()
