@@ -585,7 +585,7 @@ void merge_dwb(PassFiles& files, const std::string& name, int structures) {
     }
     files.copy_block(i, dwb);
   }
-  dwb.close();
+  delete &dwb;  // flushes and closes
 }
 
 }  // namespace brenloc::budget
