@@ -1,24 +1,33 @@
 // Conversion between month-and-day and day of year with the current
 // days-per-month table month (gg1a), which the daily computation switches
 // to 29 days in February while it handles a leap year (set_february, which
-// writes month(2)).  Otherwise leaves nothing.
+// writes month(2)), and the February of a year as the requirement phase
+// counted it (run_month_days, which reads the ET method flag1).  Otherwise
+// leaves nothing.
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 void set_february(int year) { gg1a.month(2) = year % 4 == 0 ? 29 : 28; }
 
+int run_month_days(int year, int l) {
+  if (l != 2) return gg1a.month(l);
+  if (g1a.flag1 == 1) return 28;
+  return year % 4 == 0 ? 29 : 28;
+}
+
 int julian(int m_mon, int m_day) {
   // The day is judged first, and never against the month's length: day 0
   // is the last day of the month before.
-  if (m_day < -998) return -999;
+  if (is_missing(m_day)) return kMissingInt;
   if (m_day < 0 || m_day > 31) {
     tio::writef(tio::screen(), {" THE DAY ", m_day, " IS NOT A VALID DATE"});
     myexit(71);
   }
-  if (m_mon < -998) return -999;
+  if (is_missing(m_mon)) return kMissingInt;
   if (m_mon < 1 || m_mon > 12) {
     tio::writef(tio::screen(), {" THE MONTH ", m_mon, " IS NOT A VALID MONTH"});
     myexit(72);
@@ -53,9 +62,9 @@ void clndr(int jday, int& m_mon, int& m_day) {
     m_day = 31;
     return;
   }
-  if (jday == -999) {
-    m_mon = -999;
-    m_day = -999;
+  if (is_missing_exact(jday)) {
+    m_mon = kMissingInt;
+    m_day = kMissingInt;
     return;
   }
   say({"An invalid day of year value was passed to CLNDR() function: ", jday,
