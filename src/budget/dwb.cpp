@@ -83,7 +83,7 @@ constexpr std::string_view kHeads4Tail[] = {
 };
 constexpr int kGroundWidth = 36, kCropWidth = 18, kTailWidth = 9;
 
-const tio::Layout kCropHead("('      Crop ',I1,'     |')");
+const tio::Layout L_crop_head("('      Crop ',I1,'     |')");
 
 // The eight lines of the column-head block of an option.
 const std::vector<std::string>& head_block(int isuply, int iflood) {
@@ -109,7 +109,7 @@ const std::vector<std::string>& head_block(int isuply, int iflood) {
     if (k > 0) {
       s += kHeads4Ground[j];
       for (int c = 1; c <= k; ++c)
-        s += j == kCropNameLine ? tio::format(kCropHead, {c}) : std::string(kHeads4Crop[j]);
+        s += j == kCropNameLine ? tio::format(L_crop_head, {c}) : std::string(kHeads4Crop[j]);
       s += kHeads4Tail[j];
     }
     h.push_back(std::move(s));
@@ -120,32 +120,32 @@ const std::vector<std::string>& head_block(int isuply, int iflood) {
 
 // ---------------------------------------------------------------- header lines
 
-const tio::Layout kIdLine("(4X,'ID:    ',A24)");
-const tio::Layout kCapacity("(4X,'Soil Moisture Capacity:',11X,F11.2,' af')");
-const tio::Layout kStart("(4X,'Starting Soil Moisture:',12X,F10.2,' af')");
-const tio::Layout kStartByPriority(
+const tio::Layout L_id_line("(4X,'ID:    ',A24)");
+const tio::Layout L_capacity("(4X,'Soil Moisture Capacity:',11X,F11.2,' af')");
+const tio::Layout L_start("(4X,'Starting Soil Moisture:',12X,F10.2,' af')");
+const tio::Layout L_start_by_priority(
     "(4X,'Starting Soil Moisture:  Senior = ',F8.2,'   Junior = ',F8.2,'   Other = ',F8.2)");
-const tio::Layout kEfficiency("(4X,'Maximum Irrigation Efficiency:',9X,F6.2)");
-const tio::Layout kDrainNote("(4X,'Note, Drain/Tailwater Supply Available to this Ditch')");
-const tio::Layout kCutoff("(4X,'Administration Cutoff:  ',26X,F14.5)");
-const tio::Layout kTotalRights("(4X,'Total Rights :',37X,F10.2,' cfs')");
-const tio::Layout kSeniorRights("(4X,'Water rights senior or equal to Cutoff Admin Date: ',F10.2,' cfs')");
-const tio::Layout kJuniorRights("(4X,'Water rights junior to Cutoff Admin Date:          ',F10.2,' cfs')");
-const tio::Layout kVariableDates("(' Variable               administration dates')");
-const tio::Layout kTitle("('Yearly Totals   ',I4,' - ',I4)");
-const tio::Layout kText("(A)");
+const tio::Layout L_efficiency("(4X,'Maximum Irrigation Efficiency:',9X,F6.2)");
+const tio::Layout L_drain_note("(4X,'Note, Drain/Tailwater Supply Available to this Ditch')");
+const tio::Layout L_cutoff("(4X,'Administration Cutoff:  ',26X,F14.5)");
+const tio::Layout L_total_rights("(4X,'Total Rights :',37X,F10.2,' cfs')");
+const tio::Layout L_senior_rights("(4X,'Water rights senior or equal to Cutoff Admin Date: ',F10.2,' cfs')");
+const tio::Layout L_junior_rights("(4X,'Water rights junior to Cutoff Admin Date:          ',F10.2,' cfs')");
+const tio::Layout L_variable_dates("(' Variable               administration dates')");
+const tio::Layout L_title("('Yearly Totals   ',I4,' - ',I4)");
+const tio::Layout L_text("(A)");
 
 // ---------------------------------------------------------------- body lines
 
-const tio::Layout kMonthlyTitle("('Monthly Averages ',I4,' - ',I4)");
-const tio::Layout kYearNote("(I4,4X,A84)");
-const tio::Layout kCrops("('Crops',1X,15(1X,A10))");
-const tio::Layout kAcres("('Acres',1X,15(1X,A10))");
-const tio::Layout kGwAcreage("('% of Acreage with Ground Water:   ',F6.2,2X,F12.0,' acres')");
-const tio::Layout kGwSprinkler("('% of GW Acreage w/Sprinklers:     ',F6.2,2X,F12.0,' acres')");
-const tio::Layout kEfficiencies(
+const tio::Layout L_monthly_title("('Monthly Averages ',I4,' - ',I4)");
+const tio::Layout L_year_note("(I4,4X,A84)");
+const tio::Layout L_crops("('Crops',1X,15(1X,A10))");
+const tio::Layout L_acres("('Acres',1X,15(1X,A10))");
+const tio::Layout L_gw_acreage("('% of Acreage with Ground Water:   ',F6.2,2X,F12.0,' acres')");
+const tio::Layout L_gw_sprinkler("('% of GW Acreage w/Sprinklers:     ',F6.2,2X,F12.0,' acres')");
+const tio::Layout L_efficiencies(
     "('Conveyance Efficiency = ',F6.2,2X,'Flood Efficiency = ',F6.2,2X,'Sprinkler Efficiency = ',F6.2)");
-const tio::Layout kAnalysisUses("('Analysis Uses ',A)");
+const tio::Layout L_analysis_uses("('Analysis Uses ',A)");
 constexpr std::string_view kGroundWaterFirst = "Ground Water First on Sprinklered Lands";
 constexpr std::string_view kSurfaceWaterFirst = "Surface Water as Primary Use           ";
 
@@ -405,33 +405,33 @@ class BlockWriter {
 
 void BlockWriter::header() {
   const int opt = f_.isuply;
-  put(kIdLine, {f_.bas_id.sub(1, 24)});
+  put(L_id_line, {f_.bas_id.sub(1, 24)});
   out_.blank();
-  put(kCapacity, {f_.scapatot});
+  put(L_capacity, {f_.scapatot});
   if (opt == 2)
-    put(kStartByPriority, {f_.senmo, f_.junmo, f_.othmo});
+    put(L_start_by_priority, {f_.senmo, f_.junmo, f_.othmo});
   else
-    put(kStart, {f_.totmo});
-  put(kEfficiency, {f_.eff});
+    put(L_start, {f_.totmo});
+  put(L_efficiency, {f_.eff});
   if (opt == 4) out_.blank();
   if (f_.itail == 1)
-    put(kDrainNote);
+    put(L_drain_note);
   else
     out_.blank();
   if (opt == 2) {
     if (f_.idaily == 3 || f_.idaily == 5) {
-      put(kCutoff, {f_.adminent});
-      put(kTotalRights, {f_.senasp + f_.junasp});
-      put(kSeniorRights, {f_.senasp});
-      put(kJuniorRights, {f_.junasp});
+      put(L_cutoff, {f_.adminent});
+      put(L_total_rights, {f_.senasp + f_.junasp});
+      put(L_senior_rights, {f_.senasp});
+      put(L_junior_rights, {f_.junasp});
     } else {
-      put(kVariableDates);
+      put(L_variable_dates);
       blanks(3);
     }
     out_.blank();
   }
-  put(kTitle, {f_.nyr1, f_.nyr2});
-  for (const std::string& h : head_block(opt, f_.iflood)) put(kText, {h});
+  put(L_title, {f_.nyr1, f_.nyr2});
+  for (const std::string& h : head_block(opt, f_.iflood)) put(L_text, {h});
 }
 
 void BlockWriter::year_extra_lines(int m) {
@@ -440,10 +440,10 @@ void BlockWriter::year_extra_lines(int m) {
   const float gw_acres = y.swgwspac + y.swgwflac;
   const float gw_pct = t_area > 0.0f ? 100.0f * gw_acres / t_area : 0.0f;
   const float spr_pct = gw_acres > 0.0f ? 100.0f * y.swgwspac / gw_acres : 0.0f;
-  put(kGwAcreage, {gw_pct, gw_acres});
-  put(kGwSprinkler, {spr_pct, y.swgwspac});
-  put(kEfficiencies, {w_.ceff(m), w_.fleff(m), w_.speff(m)});
-  put(kAnalysisUses, {y.gmode == 1 ? kGroundWaterFirst : kSurfaceWaterFirst});
+  put(L_gw_acreage, {gw_pct, gw_acres});
+  put(L_gw_sprinkler, {spr_pct, y.swgwspac});
+  put(L_efficiencies, {w_.ceff(m), w_.fleff(m), w_.speff(m)});
+  put(L_analysis_uses, {y.gmode == 1 ? kGroundWaterFirst : kSurfaceWaterFirst});
 }
 
 void BlockWriter::body(const MonthRowHook& after_month) {
@@ -463,7 +463,7 @@ void BlockWriter::body(const MonthRowHook& after_month) {
   blanks(3);
 
   // Monthly averages over the study.
-  put(kMonthlyTitle, {f_.nyr1, f_.nyr2});
+  put(L_monthly_title, {f_.nyr1, f_.nyr2});
   for (int l = 1; l <= 12; ++l) row(month_average_row(w_, l), {tab3d.amn(l), period_method});
 
   // The total row repeats the average row; with subirrigated crops the
@@ -478,12 +478,12 @@ void BlockWriter::body(const MonthRowHook& after_month) {
     const YearFacts& y = f_.years[std::size_t(m - 1)];
     const std::string_view method = year_method(f_, m);
     out_.blank();
-    put(kYearNote, {f_.nyr1 + m - 1, y.comment});
+    put(L_year_note, {f_.nyr1 + m - 1, y.comment});
     if (f_.isuply == 4) year_extra_lines(m);
-    put(kCrops, {y.crops[0], y.crops[1], y.crops[2], y.crops[3], y.crops[4], y.crops[5], y.crops[6],
+    put(L_crops, {y.crops[0], y.crops[1], y.crops[2], y.crops[3], y.crops[4], y.crops[5], y.crops[6],
                  y.crops[7], y.crops[8], y.crops[9], y.crops[10], y.crops[11], y.crops[12], y.crops[13],
                  y.crops[14]});
-    put(kAcres, {y.acres[0], y.acres[1], y.acres[2], y.acres[3], y.acres[4], y.acres[5], y.acres[6],
+    put(L_acres, {y.acres[0], y.acres[1], y.acres[2], y.acres[3], y.acres[4], y.acres[5], y.acres[6],
                  y.acres[7], y.acres[8], y.acres[9], y.acres[10], y.acres[11], y.acres[12], y.acres[13],
                  y.acres[14]});
     for (int l = 1; l <= 12; ++l) {
@@ -585,7 +585,7 @@ void merge_dwb(PassFiles& files, const std::string& name, int structures) {
     }
     files.copy_block(i, dwb);
   }
-  delete &dwb;  // flushes and closes
+  dwb.close();
 }
 
 }  // namespace brenloc::budget

@@ -32,7 +32,7 @@
 
 #include "budget/passfiles.h"
 #include "budget/work.h"
-#include "shared/arr.h"
+#include "base/arr.h"
 
 namespace brenloc::budget {
 
