@@ -83,13 +83,22 @@ constexpr std::string_view kHeads4Tail[] = {
 };
 constexpr int kGroundWidth = 36, kCropWidth = 18, kTailWidth = 9;
 
+// Slot of an option in the caches of heads and row tables: option 1, 2 or
+// 4, and under option 4 the number of subirrigated crops.
+struct OptionSlot {
+  int opt, crops;
+};
+OptionSlot option_slot(int isuply, int iflood) {
+  const int opt = isuply == 1 ? 0 : isuply == 2 ? 1 : 2;
+  return {opt, opt == 2 ? iflood : 0};
+}
+
 const tio::Layout L_crop_head("('      Crop ',I1,'     |')");
 
 // The eight lines of the column-head block of an option.
 const std::vector<std::string>& head_block(int isuply, int iflood) {
   static std::unique_ptr<std::vector<std::string>> cache[3][lim::subirr_names + 1];
-  const int opt = isuply == 1 ? 0 : isuply == 2 ? 1 : 2;
-  const int k = opt == 2 ? iflood : 0;
+  const auto [opt, k] = option_slot(isuply, iflood);
   std::unique_ptr<std::vector<std::string>>& slot = cache[opt][k];
   if (slot) return *slot;
   slot = std::make_unique<std::vector<std::string>>();
@@ -190,13 +199,18 @@ constexpr RowLabels kLabels = {
     "1X,I4,2X,A10", "2X,A3,2X,A10", "2X,A3,2X,A10", "2X,A3,2X,A10", "2X,A3,2X,A10", 17,
 };
 
-// Option 1: 179 columns.
-constexpr Col kColumns1[] = {
+// The fields every option begins with: crop ET, effective precipitation,
+// requirement, winter carry-over, requirement after the carry-over.
+constexpr Col kLeading[] = {
     {19, "F11.0", at(Q::ettot)},
     {31, "F7.0", at(Q::effppt)},
     {39, "F11.0", at(Q::reqt)},
     {51, "F9.0", rule(DwbCell::carryover, Q::wbu)},
     {61, "F11.0", at(Q::reqreqts)},
+};
+
+// Option 1: 179 columns after the leading fields.
+constexpr Col kColumns1[] = {
     {73, "F11.0", rule(DwbCell::diversion, Q::divsup)},
     {85, "F11.0", at(Q::crop_cut)},
     {97, "F9.0", at(Q::soil_cu)},
@@ -209,14 +223,9 @@ constexpr Col kColumns1[] = {
     {171, "F9.0", at(Q::estcrpt)},
 };
 
-// Option 2: 359 columns; the total estimated use abuts the junior-other
+// Option 2: 359 columns after the leading fields; the total estimated use abuts the junior-other
 // use before it, and the replacement requirement repeats the junior use.
 constexpr Col kColumns2[] = {
-    {19, "F11.0", at(Q::ettot)},
-    {31, "F7.0", at(Q::effppt)},
-    {39, "F11.0", at(Q::reqt)},
-    {51, "F9.0", rule(DwbCell::carryover, Q::wbu)},
-    {61, "F11.0", at(Q::reqreqts)},
     {73, "F11.0", at(Q::seniorf)},
     {85, "F11.0", at(Q::juniorf)},
     {97, "F11.0", at(Q::otherf)},
@@ -248,15 +257,10 @@ constexpr Col kColumns2[] = {
     {349, "F11.0", at(Q::estcrpj)},
 };
 
-// Option 4: 266 columns; with subirrigated crops the ground-water delivery,
+// Option 4: 266 columns after the leading fields; with subirrigated crops the ground-water delivery,
 // shortage, crop and tailwater fields follow (kColumns4More, then an IWR
 // and an acreage field per crop, then the tailwater).
 constexpr Col kColumns4[] = {
-    {19, "F11.0", at(Q::ettot)},
-    {31, "F7.0", at(Q::effppt)},
-    {39, "F11.0", at(Q::reqt)},
-    {51, "F9.0", rule(DwbCell::carryover, Q::wbu)},
-    {61, "F11.0", at(Q::reqreqts)},
     {73, "F11.0", rule(DwbCell::diversion, Q::divsup)},
     {84, "F6.2", rule(DwbCell::param, Q::ceff)},
     {90, "F8.0", at(Q::closs)},
@@ -286,28 +290,32 @@ constexpr Col kColumns4More[] = {
 };
 constexpr int kCrop1Start = 303;  // IWR of crop 1; its acreage 9 columns on, the next crop 18
 
-const RowTable<DwbCell>& row_table(int isuply, int iflood) {
-  static std::unique_ptr<RowTable<DwbCell>> option1, option2, option4[lim::subirr_names + 1];
-  if (isuply == 1) {
-    if (!option1) option1 = std::make_unique<RowTable<DwbCell>>(kLabels, std::span<const Col>(kColumns1));
-    return *option1;
-  }
-  if (isuply == 2) {
-    if (!option2) option2 = std::make_unique<RowTable<DwbCell>>(kLabels, std::span<const Col>(kColumns2));
-    return *option2;
-  }
-  std::unique_ptr<RowTable<DwbCell>>& t = option4[iflood];
-  if (!t) {
-    std::vector<Col> cols(std::begin(kColumns4), std::end(kColumns4));
-    if (iflood > 0) {
-      cols.insert(cols.end(), std::begin(kColumns4More), std::end(kColumns4More));
-      for (int j = 1; j <= iflood; ++j) {
-        const int start = kCrop1Start + 18 * (j - 1);
-        cols.push_back({start, "F9.0", {DwbCell::grass, Q::reqt, 2 * j - 1}});
-        cols.push_back({start + 9, "F9.0", {DwbCell::grass, Q::reqt, 2 * j}});
-      }
-      cols.push_back({kCrop1Start + 18 * iflood, "F9.0", at(Q::tail)});
+// The columns of an option: the leading fields, the option's own and,
+// under option 4 with subirrigated crops, the generated crop fields.
+std::vector<Col> option_columns(int isuply, int iflood) {
+  std::vector<Col> cols(std::begin(kLeading), std::end(kLeading));
+  const std::span<const Col> own = isuply == 1   ? std::span<const Col>(kColumns1)
+                                   : isuply == 2 ? std::span<const Col>(kColumns2)
+                                                 : std::span<const Col>(kColumns4);
+  cols.insert(cols.end(), own.begin(), own.end());
+  if (isuply == 4 && iflood > 0) {
+    cols.insert(cols.end(), std::begin(kColumns4More), std::end(kColumns4More));
+    for (int j = 1; j <= iflood; ++j) {
+      const int start = kCrop1Start + 18 * (j - 1);
+      cols.push_back({start, "F9.0", {DwbCell::grass, Q::reqt, 2 * j - 1}});
+      cols.push_back({start + 9, "F9.0", {DwbCell::grass, Q::reqt, 2 * j}});
     }
+    cols.push_back({kCrop1Start + 18 * iflood, "F9.0", at(Q::tail)});
+  }
+  return cols;
+}
+
+const RowTable<DwbCell>& row_table(int isuply, int iflood) {
+  static std::unique_ptr<RowTable<DwbCell>> cache[3][lim::subirr_names + 1];
+  const auto [opt, k] = option_slot(isuply, iflood);
+  std::unique_ptr<RowTable<DwbCell>>& t = cache[opt][k];
+  if (!t) {
+    const std::vector<Col> cols = option_columns(isuply, k);
     t = std::make_unique<RowTable<DwbCell>>(kLabels, std::span<const Col>(cols));
   }
   return *t;

@@ -183,7 +183,6 @@ TEST(BudgetDwb, BlockLineCountsAndWidths) {
     expect_every_line_width(r);
     EXPECT_EQ(r.lines[0], logutil_test::padr("    ID:    0100501     DITCH A", std::size_t(c.width)));
   }
-  EXPECT_EQ(40 + 17 * 3, 91);
 }
 
 TEST(BudgetDwb, AveragesShowMeansOfTheAllYearsCells) {
