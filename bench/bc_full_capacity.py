@@ -16,7 +16,8 @@ run and the bytes of every file it wrote.
 reused, only its control file following --eff; --regen writes it again.
 --digest runs under a clock frozen by faketime and adds an MD5 digest per
 file, so that two builds can be shown to write the same bytes.  Standard
-library only.
+library only.  The water-budget benchmark (wb_full_capacity.py) builds on the
+same structures, climate and crops and imports the pieces below.
 """
 import argparse
 import hashlib
@@ -36,6 +37,12 @@ PBASE = [0.40, 0.45, 1.00, 1.70, 2.50, 1.60, 1.50, 1.35, 1.15, 0.95, 0.65, 0.45]
 CROPS = ('ALFALFA', 'GRASS_PASTURE', 'CORN_GRAIN', 'WHEAT_SPRING', 'WHEAT_FALL')
 INPUTS = ('bench.rcu', 'bench.ccu', 'bench.cli', 'bench.str', 'bench.tmp',
           'bench.prc', 'bench.fd', 'bench.cch', 'bench.kbc', 'bench.cds')
+# Response-file types of the requirement phase and the files they name.
+RCU = (('CUControl', 'bench.ccu'), ('ClimateStation', 'bench.cli'),
+       ('Structure', 'bench.str'), ('MeanTemperature_Monthly', 'bench.tmp'),
+       ('Precipitation_Monthly', 'bench.prc'), ('FrostDate_Yearly', 'bench.fd'),
+       ('CropCharacteristic', 'bench.cch'), ('CropDistribution_Yearly', 'bench.cds'),
+       ('Blaney-Criddle_CropCoefficient', 'bench.kbc'))
 
 
 def sid(i):
@@ -43,7 +50,13 @@ def sid(i):
     return '%02d%05d' % (i % NDIST + 1, i + 1)
 
 
+def total_acres(i):
+    """Irrigated acres of structure i, the same in every year."""
+    return 200.0 + 20.0 * (i % 90)
+
+
 def generate(out):
+    """Stations, structures, climate, frost dates, crops and crop distribution."""
     os.makedirs(out, exist_ok=True)
     rnd = random.Random(36129)
     sta = ['BC%03d' % (k + 1) for k in range(NSTA)]
@@ -107,19 +120,18 @@ def generate(out):
                 n = 2 + (i + y) % 4
                 crops = rnd.sample(CROPS, n)
                 fr = [rnd.uniform(0.5, 1.5) for _ in crops]
-                tot = 200.0 + 20.0 * (i % 90)
+                tot = total_acres(i)
                 f.write('%4d %s %.1f %d\n' % (y, sid(i), tot, n))
                 for c, x in zip(crops, fr):
                     x /= sum(fr)
                     f.write('  %-14s %.3f %.1f\n' % (c, x, x * tot))
 
-    with open(os.path.join(out, 'bench.rcu'), 'w') as f:
-        for key, ext in (('CUControl', 'ccu'), ('ClimateStation', 'cli'),
-                         ('Structure', 'str'), ('MeanTemperature_Monthly', 'tmp'),
-                         ('Precipitation_Monthly', 'prc'), ('FrostDate_Yearly', 'fd'),
-                         ('CropCharacteristic', 'cch'), ('CropDistribution_Yearly', 'cds'),
-                         ('Blaney-Criddle_CropCoefficient', 'kbc')):
-            f.write('%-30s = bench.%s\n' % (key, ext))
+
+def write_rcu(path, entries):
+    """Response file: one 'type = file' line per (type, file name) pair."""
+    with open(path, 'w') as f:
+        for key, name in entries:
+            f.write('%-30s = %s\n' % (key, name))
 
 
 def write_control(out, eff):
@@ -133,6 +145,63 @@ def write_control(out, eff):
                 '     0\n0\n    0\n         0.\n    0\n    4\n' % (eff, Y1, Y2, eff))
 
 
+def clear_outputs(out, inputs):
+    """Removes everything in the scenario folder but its input files."""
+    for name in os.listdir(out):
+        if name not in inputs:
+            os.remove(os.path.join(out, name))
+
+
+def run(exe, out, base, digest):
+    """Runs one scenario in its folder; returns (wall seconds, the children's
+    resource usage, the completed process).  With digest the clock is frozen
+    so that the dates in the reports do not differ between runs."""
+    t0 = time.perf_counter()
+    cmd = [exe, base]
+    env = None
+    if digest:
+        cmd = ['faketime', '-f', '2026-01-02 03:04:05'] + cmd
+        # faketime preloads its library ahead of the checked build's
+        # address sanitizer, which would otherwise refuse to start.
+        env = dict(os.environ)
+        env['ASAN_OPTIONS'] = ':'.join(
+            o for o in (env.get('ASAN_OPTIONS'), 'verify_asan_link_order=0') if o)
+    r = subprocess.run(cmd, cwd=out, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.PIPE, env=env)
+    wall = time.perf_counter() - t0
+    return wall, resource.getrusage(resource.RUSAGE_CHILDREN), r
+
+
+def print_outputs(out, inputs, digest, wall):
+    """Prints the bytes (and with digest the MD5) of every file that is not
+    an input, then their total and the rate at which the run wrote them;
+    returns the list of (name, bytes)."""
+    files = []
+    for name in sorted(os.listdir(out)):
+        if name in inputs:
+            continue
+        size = os.path.getsize(os.path.join(out, name))
+        files.append((name, size))
+        line = '  %-14s %13d bytes' % (name, size)
+        if digest:
+            h = hashlib.md5()
+            with open(os.path.join(out, name), 'rb') as f:
+                for block in iter(lambda: f.read(1 << 20), b''):
+                    h.update(block)
+            line += '  ' + h.hexdigest()
+        print(line)
+    total = sum(size for _, size in files)
+    print('  %-14s %13d bytes (%.0f MB/s)' % ('total', total, total / 1e6 / wall))
+    return files
+
+
+def program(path):
+    exe = os.path.abspath(path)
+    if not os.access(exe, os.X_OK):
+        sys.exit('no program at %s: build it first' % exe)
+    return exe
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     ap.add_argument('--regen', action='store_true')
@@ -140,30 +209,20 @@ def main():
     ap.add_argument('--brenloc', default=os.path.join(ROOT, 'build', 'brenloc'))
     ap.add_argument('--digest', action='store_true')
     a = ap.parse_args()
-    exe = os.path.abspath(a.brenloc)
-    if not os.access(exe, os.X_OK):
-        sys.exit('no program at %s: build it first' % exe)
+    exe = program(a.brenloc)
     out = os.path.join(HERE, 'out', 'bc_full_capacity')
     if a.regen or not os.path.exists(os.path.join(out, 'bench.rcu')):
         t0 = time.perf_counter()
         if os.path.isdir(out):
             shutil.rmtree(out)
         generate(out)
+        write_rcu(os.path.join(out, 'bench.rcu'), RCU)
         print('scenario generated in %.1f s' % (time.perf_counter() - t0))
     write_control(out, a.eff)
-    for name in os.listdir(out):
-        if name not in INPUTS:
-            os.remove(os.path.join(out, name))
+    clear_outputs(out, INPUTS)
     inbytes = sum(os.path.getsize(os.path.join(out, n)) for n in INPUTS)
 
-    t0 = time.perf_counter()
-    cmd = [exe, 'bench']
-    if a.digest:
-        cmd = ['faketime', '-f', '2026-01-02 03:04:05'] + cmd
-    r = subprocess.run(cmd, cwd=out, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.PIPE)
-    wall = time.perf_counter() - t0
-    ru = resource.getrusage(resource.RUSAGE_CHILDREN)
+    wall, ru, r = run(exe, out, 'bench', a.digest)
     if r.returncode != 0:
         sys.stderr.write(r.stderr.decode(errors='replace'))
         sys.exit('brenloc ended with status %d' % r.returncode)
@@ -173,21 +232,7 @@ def main():
     print('wall time:    %.2f s (user %.2f s, system %.2f s)'
           % (wall, ru.ru_utime, ru.ru_stime))
     print('peak memory:  %.1f MB' % (ru.ru_maxrss / 1024.0))
-    total = 0
-    for name in sorted(os.listdir(out)):
-        if name in INPUTS:
-            continue
-        size = os.path.getsize(os.path.join(out, name))
-        total += size
-        line = '  %-14s %13d bytes' % (name, size)
-        if a.digest:
-            h = hashlib.md5()
-            with open(os.path.join(out, name), 'rb') as f:
-                for block in iter(lambda: f.read(1 << 20), b''):
-                    h.update(block)
-            line += '  ' + h.hexdigest()
-        print(line)
-    print('  %-14s %13d bytes (%.0f MB/s)' % ('total', total, total / 1e6 / wall))
+    print_outputs(out, INPUTS, a.digest, wall)
 
 
 if __name__ == '__main__':

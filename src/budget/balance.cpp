@@ -147,7 +147,8 @@ std::optional<BalanceFault> check_month(const MonthIn& in, const MonthState& bef
 std::optional<BalanceFault> check_structure(const Work& w) {
   const int ny = w.nyrs, y = w.all();
   // Annual cells of the computed years and the all-years annual cell.
-  auto years = [&](const Table& a) -> std::optional<BalanceFault> {
+  auto years = [&](Quantity q) -> std::optional<BalanceFault> {
+    const Table& a = *w.table(q);
     float mean = 0.0f;
     int n = 0;
     for (int m = 1; m <= ny; ++m) {
@@ -156,17 +157,18 @@ std::optional<BalanceFault> check_structure(const Work& w) {
       for (int l = 1; l <= 12; ++l)
         if (a(m, l) > -998.0f) sum += a(m, l);
       if (!same(sum, a(m, kAnnual)))
-        return BalanceFault{"annual = sum of the months", a(m, kAnnual), sum, m, kAnnual};
+        return BalanceFault{"annual = sum of the months", a(m, kAnnual), sum, m, kAnnual, name(q)};
       mean += a(m, kAnnual);
       ++n;
     }
     if (n > 0 && !same(mean / float(n), a(y, kAnnual)))
       return BalanceFault{"all years = mean of the computed years", a(y, kAnnual),
-                          mean / float(n), y, kAnnual};
+                          mean / float(n), y, kAnnual, name(q)};
     return std::nullopt;
   };
   // All-years cell of each month: mean over the years in which it was computed.
-  auto months = [&](const Table& a) -> std::optional<BalanceFault> {
+  auto months = [&](Quantity q) -> std::optional<BalanceFault> {
+    const Table& a = *w.table(q);
     for (int l = 1; l <= 12; ++l) {
       if (w.imonth(l) == 0) continue;
       float sum = 0.0f;
@@ -174,21 +176,21 @@ std::optional<BalanceFault> check_structure(const Work& w) {
         if (!w.missyear(m) && a(m, l) > -998.0f) sum += a(m, l);
       if (!same(sum / float(w.imonth(l)), a(y, l)))
         return BalanceFault{"all-years month = mean of the years", a(y, l),
-                            sum / float(w.imonth(l)), y, l};
+                            sum / float(w.imonth(l)), y, l, name(q)};
     }
     return std::nullopt;
   };
   for (Quantity q : kSetA) {
-    if (auto f = years(*w.table(q))) return f;
-    if (auto f = months(*w.table(q))) return f;
+    if (auto f = years(q)) return f;
+    if (auto f = months(q)) return f;
   }
   // The shared results: the carry-over is a state, not a flow, and the
   // tail's monthly average counts every year.
   for (Quantity q : kSetS) {
     if (q == Quantity::wbu) continue;
-    if (auto f = years(*w.table(q))) return f;
+    if (auto f = years(q)) return f;
     if (q != Quantity::tail)
-      if (auto f = months(*w.table(q))) return f;
+      if (auto f = months(q)) return f;
   }
   return std::nullopt;
 }

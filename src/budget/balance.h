@@ -6,8 +6,9 @@
 // yearly identities of a structure's Work table after end_structure (annual
 // cell = sum of the months, all-years cell = mean of the computed years).
 // In the checked build (BRENLOC_CHECKED) the budget runs checked_month for
-// every month, which stops the run, exit status 1, naming the identity, the
-// structure, the year and the month of the first identity that fails.
+// every month and checked_structure after each structure, which stop the
+// run, exit status 1, naming the identity, the structure, the year and the
+// month of the first identity that fails.
 #pragma once
 
 #include <optional>
@@ -22,6 +23,7 @@ struct BalanceFault {
   std::string_view identity;  // what does not add up, e.g. "farm delivery = use + storage + non-consumed"
   float lhs, rhs;             // the two sides
   int m = 0, l = 0;           // cell of a yearly identity (0 for a month)
+  std::string_view quantity = {};  // array of a yearly identity
 };
 
 inline constexpr float kBalanceTol = 0.005f;
@@ -57,6 +59,14 @@ inline MonthOut checked_month(const MonthIn& in, MonthState& st, std::string_vie
     MonthOut o = month(in, st);
     if (auto f = check_month(in, before, st, o)) balance_stop(*f, structure, year, l);
     return o;
+  }
+}
+
+// check_structure, with the stop of the checked build (the month of the
+// stop is the failed cell's column: 13 the annual cell).
+inline void checked_structure(const Work& w, std::string_view structure, int nyr1) {
+  if constexpr (kBalanceChecked) {
+    if (auto f = check_structure(w)) balance_stop(*f, structure, nyr1 + f->m - 1, f->l);
   }
 }
 

@@ -38,6 +38,14 @@ float senior_from_share(float persen, float d, float s, int days) {
   return persen * d;
 }
 
+// A volume spread over the four land categories by their acreage a.
+struct Split {
+  float sf, ss, gf, gs;
+};
+Split by_acreage(float x, const MonthIn& in, float a) {
+  return Split{x * in.swflac / a, x * in.swspac / a, x * in.swgwflac / a, x * in.swgwspac / a};
+}
+
 // Priority use of one land category: senior water first, then junior, then
 // other, each within what is left of the category's use.
 struct CatUse {
@@ -91,23 +99,20 @@ MonthOut month(const MonthIn& in, MonthState& st) {
 
   // 2. Requirement after the carry-over, split by land category.
   float reqreq;
-  float sfreq = 0, ssreq = 0, gfreq = 0, gsreq = 0;
+  Split req{0, 0, 0, 0};
   if (is_given(in.reqt)) {
     o.wbused = max(0.0f, min(in.reqt, wbu));
     reqreq = in.reqt - o.wbused;
     wbu -= o.wbused;
-    if (a > 0.0f) {
-      sfreq = reqreq * in.swflac / a;
-      ssreq = reqreq * in.swspac / a;
-      gfreq = reqreq * in.swgwflac / a;
-      gsreq = reqreq * in.swgwspac / a;
-    }
+    if (a > 0.0f) req = by_acreage(reqreq, in, a);
   } else {
     reqreq = kMissing;
     o.req_missing = true;
   }
   o.wbu = wbu;
   o.reqreq = reqreq;
+  const float sfreq = req.sf, ssreq = req.ss;
+  float gfreq = req.gf, gsreq = req.gs;
   o.sfreq = sfreq;
   o.ssreq = ssreq;
   o.gfreq = gfreq;
@@ -251,18 +256,12 @@ MonthOut month(const MonthIn& in, MonthState& st) {
     // Proportional to the acreage (mode 3: the share of the sprinkler land
     // with ground water recharges the aquifer).
     if (a > 0.0f) {
-      o.sfshares = holdfs * in.swflac / a;
-      o.sfsharej = holdfj * in.swflac / a;
-      o.sfshareo = holdfo * in.swflac / a;
-      o.ssshares = holdfs * in.swspac / a;
-      o.sssharej = holdfj * in.swspac / a;
-      o.ssshareo = holdfo * in.swspac / a;
-      o.gfshares = holdfs * in.swgwflac / a;
-      o.gfsharej = holdfj * in.swgwflac / a;
-      o.gfshareo = holdfo * in.swgwflac / a;
-      o.gsshares = holdfs * in.swgwspac / a;
-      o.gssharej = holdfj * in.swgwspac / a;
-      o.gsshareo = holdfo * in.swgwspac / a;
+      const Split s = by_acreage(holdfs, in, a), j = by_acreage(holdfj, in, a),
+                  r = by_acreage(holdfo, in, a);
+      o.sfshares = s.sf, o.sfsharej = j.sf, o.sfshareo = r.sf;
+      o.ssshares = s.ss, o.sssharej = j.ss, o.ssshareo = r.ss;
+      o.gfshares = s.gf, o.gfsharej = j.gf, o.gfshareo = r.gf;
+      o.gsshares = s.gs, o.gssharej = j.gs, o.gsshareo = r.gs;
     } else {
       o.sfshares = holdfs;
       o.sfsharej = holdfj;

@@ -65,7 +65,7 @@ struct MonthIn {
   const float* decree_days;
   // Ground water (option 4).
   float mprate;         // g13.mprate(i,m,l): pumping capacity, or the pumped volume when listed
-  int pumped_in_full;   // 1 when the well file lists this structure-month: mprate is pumped in full
+  int pumped_in_full;   // g13.iflag2(i,m,l): 1 when the well file gave this month: mprate is pumped in full
 };
 
 // Soil-moisture state of the structure, carried from month to month.

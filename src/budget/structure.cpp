@@ -10,19 +10,10 @@ namespace brenloc::budget {
 
 namespace {
 
-// The working arrays and shared results that a missing month marks -999.
+// Besides every array of set A, a missing month marks -999 in these.
 constexpr Quantity kMissingMonth[] = {
-    Quantity::effcu,    Quantity::seffcu,   Quantity::seniorf,    Quantity::juniorf,
-    Quantity::otherf,   Quantity::allf,     Quantity::fdiv,       Quantity::closs,
-    Quantity::arech,    Quantity::gdiv,     Quantity::gsdiv,      Quantity::gfdiv,
-    Quantity::gwdivsm,  Quantity::gwcu,     Quantity::gwcusm,     Quantity::gwro,
-    Quantity::tdp,      Quantity::reqreqts, Quantity::ddhmonot,   Quantity::crop_cus,
-    Quantity::crop_cuj, Quantity::crop_cuo, Quantity::crop_cut,   Quantity::soil_cus,
-    Quantity::soil_cuj, Quantity::soil_cuo, Quantity::soil_cu,    Quantity::ulags,
-    Quantity::ulagj,    Quantity::ulago,    Quantity::ulagt,      Quantity::divcu,
-    Quantity::cropcusoil, Quantity::estcrps, Quantity::estcrpj,   Quantity::estcrpo,
-    Quantity::ettot,    Quantity::effppt,   Quantity::reqt,       Quantity::estcrpt,
-    Quantity::custot,
+    Quantity::effcu, Quantity::seffcu, Quantity::ettot,   Quantity::effppt,
+    Quantity::reqt,  Quantity::estcrpt, Quantity::custot,
 };
 
 // End-of-month contents go into (m,l), (m,13), (nyrs+1,l) and (nyrs+1,13).
@@ -97,6 +88,7 @@ void store_month(Work& w, int m, int l, const MonthOut& o) {
   w.iyear(m) = 1;
   if (o.missing) {
     w.missyear(m) = 1;
+    for (Quantity q : kSetA) (*w.table(q))(m, l) = kMissing;
     for (Quantity q : kMissingMonth) (*w.table(q))(m, l) = kMissing;
     store_contents(w, m, l, o);
     return;
@@ -209,7 +201,10 @@ void end_structure(Work& w, int iflood, int isuply) {
         w.reqreqts(m, l) = w.reqreq(m, l);
         w.reqreqts(m, kAnnual) += w.reqreq(m, l);
         w.reqreqts(y, l) += w.reqreq(m, l);
-        w.ddhmonot(m, l) += w.divsup(m, l);
+        // The river diversion of the month, also summed into its annual and
+        // all-years cells, so those hold the year's and the months' totals
+        // like every other flow.
+        w.accumulate(w.ddhmonot, m, l, w.divsup(m, l));
       } else if (w.reqreq(m, l) < -998.0f) {
         // A month without a requirement (a month with a requirement but no
         // diversion keeps its values).

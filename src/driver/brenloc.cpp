@@ -26,6 +26,7 @@
 #include "shared/gcommon.h"
 #include "shared/version.h"
 #include "shared/limits.h"
+#include "supply/replace.h"
 #include "util/util.h"
 
 namespace brenloc {
@@ -242,7 +243,11 @@ void brenloc() {
     proto();
   }
 
-  // 15. Replacement requirements and excess effective precipitation.
+  // 15. Replacement requirements and excess effective precipitation; "xxx"
+  //     marks a file the response file does not name.
+  if (!(gg2o.rcrfile == "xxx")) readrcr(1, gg2o.rcrfile.view());
+  if (!(gg2o.pcrfile == "xxx")) readrcr(0, gg2o.pcrfile.view());
+  if (!(gg2o.eprfile == "xxx")) readepr(1, gg2o.eprfile.view());
 
   // 16. Water budget.
 

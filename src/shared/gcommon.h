@@ -23,6 +23,10 @@ inline constexpr int ST = lim::stations;    // 300
 inline constexpr int C = lim::crops;        // 70
 inline constexpr int P = lim::parcels;      // 50
 inline constexpr int D = lim::districts;    // 0..100
+// Year rows of the water budget's records: row nyrs+2 (the scenario average
+// year) exists for a 129-year study, and row nyrs+1 holds the line of the
+// water year after the study in a requirement file.
+inline constexpr int YB = lim::max_years + 3;  // 132
 }  // namespace gc
 
 using fname_t = fstr<200>;
@@ -327,13 +331,9 @@ struct G12 {
   a3<float, 1, gc::S, 1, gc::Y, 1, 14> estcrpt;  // supply-limited crop consumptive use
   a3<float, 1, gc::S, 1, gc::Y, 1, 14> gwp;      // ground-water pumping
   a3<float, 1, gc::S, 1, gc::Y, 1, 14> deplet;   // copy of the requirement
-  a3<float, 1, gc::S, 1, gc::Y, 1, 12> tmprcr;   // last requirement file read, as read
-  a3<float, 1, gc::S, 1, gc::Y, 1, 12> tmpepr;   // excess effective precipitation file, as read
+  a3<float, 1, gc::S, 1, gc::YB, 1, 12> tmprcr;  // last requirement file read, as read (year of the line)
 };
 inline G12 g12;
-
-struct G17 { a3<float, 1, gc::S, 1, gc::Y, 1, 14> exprec; };  // excess effective precipitation
-inline G17 g17;
 
 struct Gg1c {
   a3<float, 1, gc::P, 1, gc::Y, 1, 12> rqt, effp2;  // per parcel of the current structure
@@ -362,17 +362,32 @@ inline Gg2c gg2c;
 struct Gg2l { a1<float, 1, gc::S> endsoils, endsoilj, endsoilo; };  // soil moisture after presimulation
 inline Gg2l gg2l;
 
+
+// ------------------------------------------------------------ water-budget inputs and replacement requirements
+
+// Excess effective precipitation of every structure, year and month, as the
+// excess effective precipitation file gives it (-999 where it gives none).
+struct G17 { a3<float, 1, gc::S, 1, gc::YB, 1, 14> exprec; };
+inline G17 g17;
+
+// Irrigation practice of every structure and year (the irrigation practice
+// file), its monthly ground-water pumping (and the well file's volumes), the
+// drain and tailwater supply, and the subirrigated crops of "gtemp".  The
+// conveyance efficiency of a structure-year is subbasin.ceff.
 struct G13 {
-  a2<float, 1, gc::S, 1, gc::Y> fleff, speff;          // flood and sprinkler efficiency
-  a2<float, 1, gc::S, 1, gc::Y> swflac, swspac;        // surface-water-only acreage
-  a2<float, 1, gc::S, 1, gc::Y> swgwflac, swgwspac;    // surface and ground water acreage
-  a2<float, 1, gc::S, 1, gc::Y> gper, sper;
-  a2<float, 1, gc::S, 1, gc::Y> sfeff, gfeff;
-  a2<int, 1, gc::S, 1, gc::Y> gmode, iflag;
-  a3<float, 1, gc::S, 1, gc::Y, 1, 12> mprate, tail;
-  a3<float, 1, gc::S, 1, gc::Y, 1, 14> custot;
+  a2<float, 1, gc::S, 1, gc::YB> fleff, speff;          // flood and sprinkler application efficiency
+  a2<float, 1, gc::S, 1, gc::YB> swflac, swspac;        // surface water only: flood, sprinkler acres
+  a2<float, 1, gc::S, 1, gc::YB> swgwflac, swgwspac;    // surface and ground water: flood, sprinkler acres
+  a2<float, 1, gc::S, 1, gc::YB> gper, sper;            // fraction with ground water, under sprinkler
+  a2<float, 1, gc::S, 1, gc::YB> sfeff, gfeff;          // efficiency of the surface-water and ground-water lands
+  a2<int, 1, gc::S, 1, gc::YB> gmode;                   // ground-water mode 1, 2 or 3
+  a2<int, 1, gc::S, 1, gc::YB> iflag;                   // 1 once the structure-year has its irrigation practice
+  a3<float, 1, gc::S, 1, gc::YB, 1, 14> mprate;         // pumping capacity of the month, or the well file's volume (AF)
+  a3<int, 1, gc::S, 1, gc::YB, 1, 14> iflag2;           // 1 when the well file gave the month: its volume is pumped in full
+  a1<int, 1, gc::S> itail;                              // 1 when the drain and tailwater file lists the structure
+  a3<float, 1, gc::S, 1, gc::YB, 1, 14> tail;           // drain and tailwater supply of the month (AF)
   // Subirrigated crop j: k = 2j-1 its requirement volume, k = 2j its acreage.
-  a4<float, 1, gc::S, 1, gc::Y, 1, 12, 1, lim::grass_cats> grass;
+  a4<float, 1, gc::S, 1, gc::YB, 1, 12, 1, lim::grass_cats> grass;
 };
 inline G13 g13;
 

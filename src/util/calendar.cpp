@@ -1,7 +1,9 @@
 // Conversion between month-and-day and day of year with the current
 // days-per-month table month (gg1a), which the daily computation switches
 // to 29 days in February while it handles a leap year (set_february, which
-// writes month(2)).  Otherwise leaves nothing.
+// writes month(2)), and the February of a year as the requirement phase
+// counted it (run_month_days, which reads the ET method flag1).  Otherwise
+// leaves nothing.
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
@@ -9,6 +11,12 @@
 namespace brenloc {
 
 void set_february(int year) { gg1a.month(2) = year % 4 == 0 ? 29 : 28; }
+
+int run_month_days(int year, int l) {
+  if (l != 2) return gg1a.month(l);
+  if (g1a.flag1 == 1) return 28;
+  return year % 4 == 0 ? 29 : 28;
+}
 
 int julian(int m_mon, int m_day) {
   // The day is judged first, and never against the month's length: day 0
