@@ -15,8 +15,8 @@
 //      the scenario total;
 //   5. data records, the fields in descriptor order.
 // A writer describes its data fields as a table (Bd1Field) and hands it to
-// bd1_open, which writes parts 1 to 4; it then writes its data records with
-// Bd1Record.
+// bd1_open, which writes parts 1 to 4; it then writes each data record with
+// bd1_write_record, which walks the same table.
 #pragma once
 
 #include <cstdint>
@@ -28,16 +28,36 @@
 
 namespace brenloc {
 
+// What a data field carries: one of the three keys of a record, or (0 and
+// up) the value in that slot of the writer's value row, such as a quantity
+// of the district totals.
+enum Bd1Key : int { bd1_key_index = -1, bd1_key_year = -2, bd1_key_month = -3 };
+
 // One data-field descriptor: type "I" integer, "R" real or "C" text, the
-// bytes the field occupies in a data record, name, flag word and units
-// (blank when the field has none).
+// bytes the field occupies in a data record, name, flag word, units (blank
+// when the field has none) and what the field carries (a key, or a slot).
+// Keys are "I" fields, every other field an "R" field.
 struct Bd1Field {
   char type;
   int width;
   std::string_view name;
   int flag;
   std::string_view units;
+  int slot;
 };
+
+// Bytes of a data record of a field set.
+constexpr int bd1_record_bytes(std::span<const Bd1Field> fields) {
+  int n = 0;
+  for (const Bd1Field& f : fields) n += f.width;
+  return n;
+}
+// True when a field set carries slot s.
+constexpr bool bd1_carries(std::span<const Bd1Field> fields, int s) {
+  for (const Bd1Field& f : fields)
+    if (f.slot == s) return true;
+  return false;
+}
 
 inline constexpr int bd1_station_field_bytes = 93;
 inline constexpr int bd1_data_field_bytes = 43;
@@ -81,5 +101,22 @@ class Bd1Record {
  private:
   std::string b_;
 };
+
+// Writes one data record on f: the fields of the set in descriptor order,
+// the keys from index (station record index), year and month, every other
+// field value(slot) as a real.
+template <class Value>
+void bd1_write_record(tio::OutFile& f, Bd1Record& rec, std::span<const Bd1Field> fields, int index, int year,
+                      int month, const Value& value) {
+  for (const Bd1Field& d : fields) {
+    switch (d.slot) {
+      case bd1_key_index: rec.i4(index); break;
+      case bd1_key_year: rec.i4(year); break;
+      case bd1_key_month: rec.i4(month); break;
+      default: rec.r4(value(d.slot)); break;
+    }
+  }
+  rec.write(f);
+}
 
 }  // namespace brenloc

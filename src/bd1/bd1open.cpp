@@ -6,7 +6,6 @@
 // bda.char12_1/2.
 #include "bd1/bd1frame.h"
 
-#include "log/log.h"
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
@@ -40,12 +39,7 @@ int bd1_station_count() {
 tio::OutFile& bd1_open(std::span<const Bd1Field> fields) {
   bda.bd1fn = scenario_name(".BD1");
   std::string fname(bda.bd1fn.trim());
-  tio::OutFile* f = tio::OutFile::open(fname, true);
-  if (f == nullptr) {
-    // A results file that cannot be created is not silently skipped.
-    say({"Binary results file cannot be created: ", fname});
-    tio::exit_program(1);
-  }
+  tio::OutFile& f = tio::create_or_stop(fname, true);
 
   bdb.ibd1tsa = 12;
   bdb.ibd1ts = g5.nyrs * 12;
@@ -74,8 +68,8 @@ tio::OutFile& bd1_open(std::span<const Bd1Field> fields) {
     bda.char12_2 = basin1.bname.sub(1, 12);
     bd1_put_station(b, bd1_total_index(nb, subbasin.sbcount), bda.char12_1.view(), bda.char12_2.view());
   }
-  f->bytes(b.data(), b.size());
-  return *f;
+  f.bytes(b.data(), b.size());
+  return f;
 }
 
 }  // namespace brenloc

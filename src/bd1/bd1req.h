@@ -19,11 +19,11 @@ extern const Bd1Field bd1_daily_fields[6];
 // record per structure, year and month (crop ET = requirement + effective
 // precipitation, volumes divided by 100 in a climate-station scenario, three
 // -999 volumes and modeled acreage 0 for a missing month), then with district
-// output the district and scenario records.  Adds into the district and
-// scenario accumulators (sbtarea, sbmarea, sbettot, sbeffppt, sbreqt and
-// btarea ... breqt), which the caller has cleared.  With the Blaney-Criddle
-// field set the modeled acreage is also stored in m_area.  The file is
-// closed at the end.
+// output the district and scenario records.  Adds every structure-month into
+// the district and scenario totals of the five requirement quantities
+// (shared/totals.h; a missing month its acreage only), which the caller has
+// cleared.  A field set that carries the modeled acreage also stores it in
+// m_area.  The file is closed at the end.
 void bd1_requirement(std::span<const Bd1Field> fields);
 
 }  // namespace brenloc

@@ -23,7 +23,7 @@
 #include <cstring>
 
 #include "budget/quantity.h"
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "shared/limits.h"
 
 namespace brenloc::budget {

@@ -5,7 +5,7 @@
 // (gcommon.h, xccommon.h) and take few arguments.
 #pragma once
 
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "shared/xccommon.h"
 
 namespace brenloc {
@@ -36,10 +36,8 @@ void spring(int yr, float tfrost, int& jdays);
 // Day of year on which it falls below tfrost in autumn, or -999.
 void fall(int yr, float tfrost, int& jdays);
 
-// ---- daylight and monthly crop factors (dayhrs.cpp, cropfac.cpp)
+// ---- monthly crop factors (cropfac.cpp; the daylight percentages are util/sun.h)
 
-// Percent of annual daytime hours of each month at latitude lt (degrees N).
-void dayhrs(float lt, a1<float, 1, 12>& dhrs);
 // Temperature and prorated daylight of a partial month at its reference
 // day, interpolated between the mid-month days of months k-1 and k.
 void intertd(float& tempc, float& dayc, int k, int n, int npart, int selmon, int midpt);

@@ -14,12 +14,13 @@
 #include "cropreq/gtemp.h"
 #include "cropreq/mainxc.h"
 #include "cropreq/obc.h"
+#include "cropreq/season.h"
 #include "cropreq/soilcap.h"
-#include "driver/driver.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -28,27 +29,8 @@ namespace {
 ptab cu, re, cuirr;          // inches by parcel and month, season total in column 13
 ObcParcel kept[lim::parcels + 1];
 
-bool missing(float v) { return v < -998.0f; }
-
 // Adds v to a season total; a missing value leaves the total missing.
-void add_known(float& total, float v) { total = (missing(total) || missing(v)) ? -999.0f : total + v; }
-
-// "season.csv": id and name, year index, crop, first and last season day.
-void season_line(int ib, int y, int c, int jb, int je) {
-  if (drv.season == nullptr) return;
-  static const tio::Layout i4("(I4)");
-  std::string s = " ";
-  s += tab3a.bas_id(ib).trim();
-  s += ',';
-  tio::format_to(s, i4, {y});
-  s += ',';
-  s += tab3.cpname(c).trim();
-  s += ',';
-  tio::format_to(s, i4, {jb});
-  s += ',';
-  tio::format_to(s, i4, {je});
-  drv.season->line(s);
-}
+void add_known(float& total, float v) { total = (is_missing(total) || is_missing(v)) ? kMissing : total + v; }
 
 }  // namespace
 
@@ -110,8 +92,8 @@ void calpcrop(int ib) {
         p.xf(m) = z2.xf(m);
         p.xkt(m) = z2.xkt(m);
         p.xkc(m) = z2.xkc(m);
-        if (missing(z2.xkt(m)) || missing(z2.xf(m)))
-          cu(k, m) = -999.0f;
+        if (is_missing(z2.xkt(m)) || is_missing(z2.xf(m)))
+          cu(k, m) = kMissing;
         else
           cu(k, m) = z2.xkt(m) * z2.xf(m) * z2.xkc(m) * elevfac(v, elev, m);
       }
@@ -121,18 +103,18 @@ void calpcrop(int ib) {
       xcrain(cu, re, k, npart, p.nbegmo, p.nbegda, p.nendmo, p.nendda, g10a.apd(key));
       bool remiss = false;
       for (int m = 1; m <= 12; ++m)
-        if (missing(re(k, m))) remiss = true;
+        if (is_missing(re(k, m))) remiss = true;
       if (remiss)
-        for (int m = 1; m <= 12; ++m) re(k, m) = -999.0f;
+        for (int m = 1; m <= 12; ++m) re(k, m) = kMissing;
 
       // Requirement and season totals.
       float tcu = 0.0f, tre = 0.0f, tir = 0.0f;
       for (int m = 1; m <= 12; ++m) {
-        if (!missing(cu(k, m)) && !missing(re(k, m))) {
+        if (!is_missing(cu(k, m)) && !is_missing(re(k, m))) {
           re(k, m) = std::min(re(k, m), cu(k, m));
           cuirr(k, m) = cu(k, m) - re(k, m);
         } else {
-          cuirr(k, m) = -999.0f;
+          cuirr(k, m) = kMissing;
         }
         add_known(tcu, cu(k, m));
         add_known(tre, re(k, m));
@@ -152,8 +134,8 @@ void calpcrop(int ib) {
     for (int m = 1; m <= 12; ++m) {
       float s = 0.0f;
       for (int k = 1; k <= np; ++k) {
-        if (missing(cuirr(k, m))) {
-          s = -999.0f;
+        if (is_missing(cuirr(k, m))) {
+          s = kMissing;
           break;
         }
         s += cuirr(k, m) * tab11.area(ib, k, y) / 12.0f;
@@ -171,19 +153,19 @@ void calpcrop(int ib) {
       const ObcParcel& p = kept[k];
       const float a = tab11.area(ib, k, y);
       obc_parcel(year, p, cu, re, cuirr, k);
-      if (missing(float(p.nbegmo))) {
+      if (is_missing(p.nbegmo)) {
         for (int m = 1; m <= 12; ++m) {
-          g12.ettot(ib, y, m) = -999.0f;
-          g12.effppt(ib, y, m) = -999.0f;
+          g12.ettot(ib, y, m) = kMissing;
+          g12.effppt(ib, y, m) = kMissing;
         }
         continue;
       }
       for (int m = p.nbegmo; m <= p.nendmo; ++m) {
         float& et = g12.ettot(ib, y, m);
         float& ep = g12.effppt(ib, y, m);
-        if (missing(et) || missing(cu(k, m)) || missing(re(k, m))) {
-          et = -999.0f;
-          ep = -999.0f;
+        if (is_missing(et) || is_missing(cu(k, m)) || is_missing(re(k, m))) {
+          et = kMissing;
+          ep = kMissing;
         } else {
           et += cu(k, m) * a / 12.0f;
           ep += re(k, m) * a / 12.0f;

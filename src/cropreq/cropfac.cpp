@@ -12,26 +12,25 @@
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
-
-constexpr float kMissing = -999.0f;
 
 // Climatic coefficient of variant v at mean temperature t (F).
 float ktval(int v, float t) {
   switch (v) {
     case 0:
     case 2:
-      if (t <= -998.0f) return kMissing;
+      if (is_missing_incl_998(t)) return kMissing;
       if (t < 36.0f) return 0.3f;
       return 0.0173f * t - 0.314f;
     case 1:
     case 3:
       return 1.0f;
     case 4:
-      if (t <= -998.0f) return kMissing;
+      if (is_missing_incl_998(t)) return kMissing;
       return 0.00328f * t + 0.65011f;
     default:
       return 0.0f;
@@ -39,7 +38,7 @@ float ktval(int v, float t) {
 }
 
 float fval(float t, float p) {
-  if (t <= -998.0f) return kMissing;
+  if (is_missing_incl_998(t)) return kMissing;
   return t * p / 100.0f;
 }
 
@@ -120,7 +119,7 @@ void clear_work() {
 bool season_start(int& npart, int nbeg, int nend, int nbegmo, int nbegda, int nendmo, int nendda) {
   clear_work();
   npart = 0;
-  if (nbegda < -998 || nendda < -998) {
+  if (is_missing(nbegda) || is_missing(nendda)) {
     set_all(kMissing);
     return false;
   }
@@ -142,7 +141,7 @@ void intertd(float& tempc, float& dayc, int k, int n, int npart, int selmon, int
   int m0 = gg1b.middle(k - 1), m1 = gg1b.middle(k);
   float r = float(jd - m0) / float(m1 - m0);
   float t0 = tab7a.tmean(n, k - 1), t1 = tab7a.tmean(n, k);
-  if (t0 < -998.0f || t1 < -998.0f)
+  if (is_missing(t0) || is_missing(t1))
     tempc = kMissing;
   else
     tempc = t0 + (t1 - t0) * r;

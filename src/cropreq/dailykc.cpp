@@ -17,13 +17,12 @@
 #include "cropreq/dailykc.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "textio/textio.h"
-#include "input/input.h"
+#include "util/readin.h"
 #include "log/log.h"
 #include "util/util.h"
 
@@ -31,7 +30,7 @@ namespace brenloc {
 
 namespace {
 
-const tio::Layout titlefmt("(a80)");
+const tio::Layout L_title("(a80)");
 
 bool is_alfalfa(int cid) { return tab3.cpname(cid).sub(1, 7) == "ALFALFA"; }
 bool is_grass(int cid) { return tab3.cpname(cid).sub(1, 13) == "GRASS_PASTURE"; }
@@ -50,20 +49,20 @@ bool is_grass(int cid) { return tab3.cpname(cid).sub(1, 13) == "GRASS_PASTURE"; 
 }  // namespace
 
 void kbasal() {
-  std::unique_ptr<tio::InFile> f = openin(gg2g.kpmfile.view());
+  tio::InFile& f = openin(gg2g.kpmfile.view());
   const bool mh = g1a.flag1 == 4;
-  skipn(*f);
+  skipn(f);
   fstr<80> title;
-  need_record(tio::read(*f, titlefmt, {title}), *f, 11);
+  need_record(tio::read(f, L_title, {title}), f, 11);
   int n = 0;
-  need_record(tio::readf(*f, {n}), *f, 11);
+  need_record(tio::readf(f, {n}), f, 11);
 
   // A curve point far beyond any day of the season, percent or coefficient
   // would make the interpolation between points overflow: error 11.
   for (int k = 1; k <= n; ++k) {
     int idum = 0;
     fstr<30> name;
-    need_record(tio::readf(*f, {idum, name}), *f, 11);
+    need_record(tio::readf(f, {idum, name}), f, 11);
     int cid = 0;
     indcrop(name, cid);
     if (cid == 0) {
@@ -79,7 +78,7 @@ void kbasal() {
       for (int p = 1; p <= np; ++p) {
         int day = 0;
         float kc = 0.0f;
-        need_record(tio::readf(*f, {day, kc}), *f, 11);
+        need_record(tio::readf(f, {day, kc}), f, 11);
         if (beyond(float(day), 100000.0f) || beyond(kc, 1000.0f)) myexit(11);
         add9.kcday(cid, p) = day;
         add11.kcb(cid, p) = kc;
@@ -92,13 +91,13 @@ void kbasal() {
       const int nd = alf ? 6 : 4;
       for (int p = 1; p <= nd; ++p) {
         int day = 0;
-        need_record(tio::readf(*f, {day}), *f, 11);
+        need_record(tio::readf(f, {day}), f, 11);
         if (beyond(float(day), 100000.0f)) myexit(11);
         add9.kcday(cid, p) = day;
       }
       for (int p = 1; p <= 3; ++p) {
         float kc = 0.0f;
-        need_record(tio::readf(*f, {kc}), *f, 11);
+        need_record(tio::readf(f, {kc}), f, 11);
         if (beyond(kc, 1000.0f)) myexit(11);
         add11.kcb(cid, p) = kc;
       }
@@ -106,7 +105,7 @@ void kbasal() {
       if (alf && !(add9.kcday(cid, 6) > add9.kcday(cid, 4))) myexit(11);
     }
   }
-  f->close();
+  f.close();
 }
 
 void growth(int cid, int key) {

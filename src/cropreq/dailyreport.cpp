@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <string>
 
-#include "log/log.h"
+#include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
 #include "util/util.h"
@@ -28,8 +28,6 @@ namespace {
 using tio::Layout;
 using tio::Out;
 
-#define Q6 q, q, q, q, q, q
-
 const Layout L_ban3(
     "(A1,'Detailed Results of the Consumptive Use Calculation',A1/A1,'Penman-Montieth Method',A1)");
 const Layout L_ban4(
@@ -40,11 +38,11 @@ const Layout L_ban5(
 const Layout L_hdstr("(/A1,A40,A1)");
 const Layout L_hdcrop("(/A1,A20,A1,A21,A1,A1,'Year = ',I4,A1)");
 const Layout L_under("(68('_'))");
-const Layout L_cols(
-    "(A1,'DOY',A1,1x,A1,'Date',A1,2x,A1,'Ref ET',A1,1x,A1,'Ka',A1,2x,A1,'Kcm',A1,3x,A1,'Kc',A1,"
-    "4x,A1,'ET',A1,3x,A1,2x,'Re',A1,4x,A1,'IWR',A1/"
-    "1x,2A1,6x,2A1,4x,A1,'(in)',A1,3x,2A1,4x,2A1,6x,2A1,4x,A1,'(in)',A1,3x,A1,'(in)',A1,3x,A1,"
-    "'(in)',A1)");
+// Column headings of a parcel's daily table; each line ends in a blank.
+constexpr std::string_view kColumns[] = {
+    " DOY   Date    Ref ET   Ka    Kcm     Kc      ET       Re      IWR ",
+    "                (in)                         (in)     (in)     (in) ",
+};
 const Layout L_day("(1x,I3,1x,A1,A3,I3,A1,F7.3,3F7.2,4F9.3)");
 const Layout L_dayna("(1x,I3,1x,A1,A3,I3,A1,F7.3,3F7.2,F9.3,2('    N/A  '))");
 const Layout L_mon("(A1,'Monthly Total',F6.3,A1,A1,A1,A1,A1,16x,5F9.3)");
@@ -61,20 +59,14 @@ void header(int ip, int ib, int iy) {
   tio::write(f, L_hdstr, {q, tab3a.bas_id(ib), q});
   tio::write(f, L_hdcrop, {q, tab3.cpname(k), q, lab, q, q, g5.nyr1 + iy - 1, q});
   tio::write(f, L_under);
-  tio::write(f, L_cols, {Q6, Q6, Q6, Q6, Q6, Q6});
+  rpt_lines(f, kColumns, 0);
   tio::write(f, L_under);
 }
 
 }  // namespace
 
 void fopen_report() {
-  const std::string name = scenario_file(g1a.flag1 == 4 ? ".omh" : ".opm");
-  opmfile = tio::OutFile::open(name);
-  if (!opmfile) {
-    // A report that cannot be created is not silently skipped.
-    say({"Detailed results file cannot be created: ", name});
-    tio::exit_program(1);
-  }
+  opmfile = &tio::create_or_stop(scenario_file(g1a.flag1 == 4 ? ".omh" : ".opm"));
   const auto& q = tab3.quote;
   const Layout& b = g1a.flag1 == 4 ? L_ban4 : g1a.flag1 == 5 ? L_ban5 : L_ban3;
   tio::write(*opmfile, b, {q, q, q, q});

@@ -33,12 +33,11 @@
 #include "shared/pmcommon.h"
 #include "shared/xccommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
-
-constexpr float kMiss = -999.0f;
 
 // The parcel's accumulated monthly requirement and its month-end effective
 // precipitation, in the month-end methods' table shape (inches).
@@ -65,10 +64,10 @@ void protosy(int i, int y) {
       const float w = g4.wws(i, s);
       if (w == 0.0f) continue;
       const float v = add8.tave(s, m);
-      if (v < -998.0f) miss = true;
+      if (is_missing(v)) miss = true;
       t += w * v;
     }
-    tab7a.tmean(y, m) = miss ? kMiss : t;
+    tab7a.tmean(y, m) = miss ? kMissing : t;
   }
   // Stations without precipitation weight add nothing.
   int ps[lim::stations_daily];
@@ -101,7 +100,7 @@ bool protopc(int i, int p, int y) {
   blck1.jstp = tab6a.jend(p, y);
   parcel_soil(i, y, k, a);
 
-  const bool miss0 = blck1.jstr < -998 || blck1.jstp < -998;
+  const bool miss0 = is_missing(blck1.jstr) || is_missing(blck1.jstp);
   // A season start on day 0 (the last day of the previous year) starts on
   // 1 January; days outside the year's table are no days.
   if (!miss0) {
@@ -118,13 +117,13 @@ bool protopc(int i, int p, int y) {
   bool miss = miss0;
   for (int d = d1; !miss && d <= d2; ++d)
     for (int k = 0; k < nw; ++k)
-      if (add8.etr(ws[k], d) < -998.0f) {
+      if (is_missing(add8.etr(ws[k], d))) {
         miss = true;
         break;
       }
   if (miss) {
     for (int m = 1; m <= 12; ++m)
-      g12.reqt(i, y, m) = g12.deplet(i, y, m) = g12.effppt(i, y, m) = g12.ettot(i, y, m) = kMiss;
+      g12.reqt(i, y, m) = g12.deplet(i, y, m) = g12.effppt(i, y, m) = g12.ettot(i, y, m) = kMissing;
     fmissing(i, y);
     return false;
   }
@@ -153,7 +152,7 @@ bool protopc(int i, int p, int y) {
   for (int d = d1; d <= d2; ++d) {
     for (int k = 0; k < nw; ++k) {
       const int s = ws[k];
-      if (add8.etr(s, d) < -998.0f) continue;
+      if (is_missing(add8.etr(s, d))) continue;
       add8.refetr(d) += g4.wws(i, s) * add8.etr(s, d);
       blck8.rnfall(d) += g4.wrs(i, s) * blck8.pcp(s, d);
     }
@@ -261,7 +260,6 @@ void proto() {
 
   if (bdb.lbd1out) bd1_requirement(bd1_daily_fields);
   opmfile->close();
-  delete opmfile;
   opmfile = nullptr;
 }
 

@@ -10,14 +10,13 @@
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 #include <climits>
 
 namespace brenloc {
 
 namespace {
-
-constexpr int kMissing = -999;
 
 // Whole-number conversion toward zero, saturated at the integer range.
 int trunc_int(float x) {
@@ -32,7 +31,7 @@ constexpr int kLowestOffset = -1013;
 
 // Frost date of the structure as a whole day, or -999.
 int frost_day(float t) {
-  if (t < -998.0f) return kMissing;
+  if (is_missing(t)) return kMissingInt;
   return int(t);
 }
 
@@ -45,7 +44,7 @@ int from_mid_month(int i, int x) {
 
 bool any_missing(int yr) {
   for (int m = 1; m <= 12; ++m)
-    if (tab7a.tmean(yr, m) < -998.0f) return true;
+    if (is_missing(tab7a.tmean(yr, m))) return true;
   return false;
 }
 
@@ -53,7 +52,7 @@ bool any_missing(int yr) {
 
 void spring(int yr, float tfrost, int& jdays) {
   if (any_missing(yr)) {
-    jdays = kMissing;
+    jdays = kMissingInt;
     return;
   }
   auto T = [yr](int m) { return tab7a.tmean(yr, m); };
@@ -85,7 +84,7 @@ void fall(int yr, float tfrost, int& jdays) {
   static constexpr float ndays[11] = {29.5f, 29.5f, 30.5f, 30.5f, 30.5f, 30.5f,
                                       31.0f, 30.5f, 30.5f, 30.5f, 30.5f};
   if (any_missing(yr)) {
-    jdays = kMissing;
+    jdays = kMissingInt;
     return;
   }
   auto T = [yr](int m) { return tab7a.tmean(yr, m); };
@@ -140,8 +139,8 @@ void frost(int ib, int j) {
       }
     };
     auto missing = [&]() {
-      tab6a.jbeg(k, j) = kMissing;
-      tab6a.jend(k, j) = kMissing;
+      tab6a.jbeg(k, j) = kMissingInt;
+      tab6a.jend(k, j) = kMissingInt;
     };
 
     int first, last;
@@ -150,23 +149,23 @@ void frost(int ib, int j) {
       // at the earliest planting date and ends at the fall date or the
       // latest harvest date.
       fall_date(32);
-      if (f == kMissing) { missing(); continue; }
+      if (is_missing_exact(f)) { missing(); continue; }
       first = julian(g11.gdate1(c), g11.gdate2(c));
       int l = julian(g11.gdate3(c), g11a.gdate4(c));
       last = f < l ? f : l;
       if (last - first >= g) last = first + g - 1;
     } else if (spring_wheat) {
       spring_date(33);
-      if (s == kMissing) { missing(); continue; }
+      if (is_missing_exact(s)) { missing(); continue; }
       int e = julian(g11.gdate1(c), g11.gdate2(c));
       first = e > s ? e : s;
       last = julian(g11.gdate3(c), g11a.gdate4(c));
       if (last - first >= g) first = last - g + 1;
     } else {
       spring_date(34);
-      if (s == kMissing) { missing(); continue; }
+      if (is_missing_exact(s)) { missing(); continue; }
       fall_date(35);
-      if (f == kMissing) { missing(); continue; }
+      if (is_missing_exact(f)) { missing(); continue; }
       int e = julian(g11.gdate1(c), g11.gdate2(c));
       int l = julian(g11.gdate3(c), g11a.gdate4(c));
       first = e > s ? e : s;

@@ -9,8 +9,9 @@
 // Reads iflood; leaves nothing.
 #include "cropreq/gtemp.h"
 
-#include "log/log.h"
 #include "shared/gcommon.h"
+#include "textio/textio.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -27,15 +28,11 @@ float acres[ncat + 1];
 }  // namespace
 
 void gtemp_open() {
-  gt = tio::OutFile::open("gtemp");
-  if (gt == nullptr) {
-    say({"File gtemp cannot be created in the current directory."});
-    tio::exit_program(1);
-  }
+  gt = &tio::create_or_stop("gtemp");
 }
 
 void gtemp_close() {
-  delete gt;  // flushes and closes
+  gt->close();
   gt = nullptr;
 }
 
@@ -56,22 +53,22 @@ void gtemp_add(int j, const float* cuirr, float a) {
   for (int m = 1; m <= 12; ++m) {
     float& v = vol[j][m];
     if (cuirr[m - 1] < -1.0f)
-      v = -999.0f;
-    else if (v > -998.0f)
+      v = kMissing;
+    else if (is_above_998(v))
       v += cuirr[m - 1] * a / 12.0f;
   }
   acres[j] += a;
 }
 
 void gtemp_end_year() {
-  static const tio::Layout l("(I5,F8.2,F8.2)");
+  static const tio::Layout L_line("(I5,F8.2,F8.2)");
   for (int i = 1; i <= nmatched; ++i) {
     const int j = order[i];
-    for (int m = 1; m <= 12; ++m) tio::write(*gt, l, {j, vol[j][m], acres[j]});
+    for (int m = 1; m <= 12; ++m) tio::write(*gt, L_line, {j, vol[j][m], acres[j]});
   }
   for (int j = 1; j <= g1a.iflood; ++j)
     if (!matched[j])
-      for (int m = 1; m <= 12; ++m) tio::write(*gt, l, {j, 0.0f, 0.0f});
+      for (int m = 1; m <= 12; ++m) tio::write(*gt, L_line, {j, 0.0f, 0.0f});
 }
 
 }  // namespace brenloc

@@ -12,13 +12,12 @@
 // then per crop a line "index name kind [flag]" followed by its curve
 // lines "point coefficient".
 #include "cropreq/blaney.h"
-#include "input/input.h"
+#include "util/readin.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "textio/textio.h"
 #include "util/util.h"
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,7 +29,7 @@ namespace {
 // of the first 80 characters of the crop line, as a one-digit number; 0
 // when the line has fewer than four tokens.
 int method_flag(const tio::InFile& f, std::string_view line) {
-  static const tio::Layout i1("(I1)");
+  static const tio::Layout L_i1("(I1)");
   std::string_view s = line.substr(0, 80);
   int count = 0;
   std::size_t i = 0;
@@ -41,7 +40,7 @@ int method_flag(const tio::InFile& f, std::string_view line) {
     while (i < s.size() && s[i] != ' ') ++i;
     if (++count == 4) {
       int flag = 0;
-      tio::readsx(f, s.substr(start, 1), i1, {flag});
+      tio::readsx(f, s.substr(start, 1), L_i1, {flag});
       return flag;
     }
   }
@@ -98,11 +97,11 @@ void readin(int& nbegyr, int& nendyr) {
   nendyr = g5.nyr2;
 
   std::string_view fname = gg2e.kbcfile.trim();
-  std::unique_ptr<tio::InFile> f;
+  tio::InFile* f = nullptr;
   if (fname.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos)
     say({"No crop coefficient file defined in the *.rcu file"});
   else
-    f.reset(tio::InFile::open(std::string(fname)));
+    f = tio::InFile::open(std::string(fname));
   if (!f) myexit(5);
 
   skipn(*f);

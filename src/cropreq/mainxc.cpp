@@ -15,32 +15,14 @@
 #include "log/log.h"
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
+#include "shared/totals.h"
 #include "shared/xccommon.h"
+#include "util/sun.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
-
-// Clears the district and scenario sums that the results file adds into.
-void clear_sums() {
-  for (int k = 0; k <= gc::D; ++k)
-    for (int y = 1; y <= gc::Y; ++y)
-      for (int m = 1; m <= 12; ++m) {
-        subbasin.sbtarea(k, y, m) = 0.0f;
-        subbasin.sbmarea(k, y, m) = 0.0f;
-        subbasin.sbettot(k, y, m) = 0.0f;
-        subbasin.sbeffppt(k, y, m) = 0.0f;
-        subbasin.sbreqt(k, y, m) = 0.0f;
-      }
-  for (int y = 1; y <= gc::Y; ++y)
-    for (int m = 1; m <= 12; ++m) {
-      basin.btarea(y, m) = 0.0f;
-      basin.bmarea(y, m) = 0.0f;
-      basin.bettot(y, m) = 0.0f;
-      basin.beffppt(y, m) = 0.0f;
-      basin.breqt(y, m) = 0.0f;
-    }
-}
 
 // Mean monthly temperature and precipitation of structure ib, weighted over
 // its stations (temperatures with the orographic lapse, precipitation with
@@ -60,22 +42,22 @@ void structure_climate(int ib) {
     for (int y = 1; y <= g5.nyrs; ++y)
       for (int m = 1; m <= 12; ++m) {
         float& pr = g15.tmpr(c, y, m);
-        if (pr < 0.0f && pr > -998.0f) {
+        if (pr < 0.0f && is_above_998(pr)) {
           lw_update(15, tab4.stname(c).view());
           pr = 0.0f;
         }
         if (wt > 0.0f) {
           float& t = tab7a.tmean(y, m);
           const float tc = g15.tmpt(c, y, m);
-          if (t < -998.0f || tc < -998.0f)
-            t = -999.0f;
+          if (is_missing(t) || is_missing(tc))
+            t = kMissing;
           else
             t += (tc + g4.ota(ib, c)) * wt;
         }
         if (wr > 0.0f) {
           float& r = tab5a.rntot(y, m);
-          if (r < -998.0f || pr < -998.0f)
-            r = -999.0f;
+          if (is_missing(r) || is_missing(pr))
+            r = kMissing;
           else
             r += pr * wr * g4.opa(ib, c);
         }
@@ -92,7 +74,7 @@ void mainxc() {
   say({"Reading Crop Coefficient File"});
   if (g1a.iflood > 0) gtemp_open();
 
-  clear_sums();
+  clear_totals();  // the results file adds into them
   for (int i = 1; i <= gc::S; ++i)
     for (int y = 1; y <= gc::Y; ++y)
       for (int m = 1; m <= 12; ++m) g6.m_area(i, y, m) = 0.0f;

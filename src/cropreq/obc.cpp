@@ -10,20 +10,35 @@
 
 #include <string>
 
-#include "cropreq/rpthead.h"
-#include "log/log.h"
+#include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
 
 tio::OutFile* obc = nullptr;
-std::string heading;  // the three column-heading lines of a parcel table
 
-std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
+constexpr std::size_t kWidth = 87;  // every line after the report header
+
+// Report title, below the report header.
+constexpr std::string_view kTitle[] = {
+    " Detailed Results of the Consumptive Use Calculation",
+    " Blaney-Criddle Method",
+    "",
+};
+
+// Column headings of a parcel table.
+constexpr std::string_view kHeading[] = {
+    " Month    percent  temp  daylight    f      kt     kc       k       ETp      Re     IWR",
+    "          month",
+    "                   (F)     (%)                                     (in)     (in)   (in)",
+};
+
+constexpr std::string_view kBlank[] = {""};
 
 // Method text of a variant, blank-padded so that its first 35 characters are
 // shown left-aligned.
@@ -44,74 +59,58 @@ std::string method_text(int v) {
 }  // namespace
 
 void obc_open() {
-  const std::string name = scenario_file(".obc");
-  obc = tio::OutFile::open(name);
-  if (obc == nullptr) {
-    say({"Report file cannot be created: ", name});
-    tio::exit_program(1);
-  }
+  obc = &tio::create_or_stop(scenario_file(".obc"));
   rpt_header(*obc);
-  const std::string q(tab3.quote.view());
-  // Column headings; the quote fields are part of the spacing.
-  heading = q + "Month" + q + "  " + q + "percent" + q + q + "temp" + q + q + "daylight" + q + "  " + q + "f" + q +
-            "    " + q + "kt" + q + "   " + q + "kc" + q + "     " + q + "k" + q + "     " + q + "ETp" + q + "    " +
-            q + "Re" + q + "   " + q + "IWR" + "\n";
-  heading += "  " + q + q + "     " + q + "month" + q + blanks(71) + "\n";
-  heading += "  " + q + q + "       " + q + q + "     " + q + "(F)" + q + "   " + q + "(%)" + q + "      " + q + q +
-             "      " + q + q + "     " + q + q + "       " + q + q + "   " + q + "(in)" + q + "   " + q + "(in)" + q +
-             " " + q + "(in)";
-  obc->line(q + "Detailed Results of the Consumptive Use Calculation" + q + blanks(34));
-  obc->line(q + "Blaney-Criddle Method" + q + blanks(64));
-  obc->line(blanks(87));
+  rpt_lines(*obc, kTitle, kWidth);
 }
 
 void obc_structure(int ib) {
-  const std::string q(tab3.quote.view());
-  obc->line(q + tab3a.bas_id(ib).str() + q + blanks(45));
-  obc->line(blanks(87));
+  static const tio::Layout L_structure("(A1,A40,A1,45(\" \"))");
+  tio::write(*obc, L_structure, {tab3.quote, tab3a.bas_id(ib), tab3.quote});
+  rpt_lines(*obc, kBlank, kWidth);
 }
 
 void obc_parcel(int year, const ObcParcel& p, const ptab& cu, const ptab& re, const ptab& cuirr, int k) {
-  static const tio::Layout title("(A1,A30,A1,A1,'METHOD=',A35,A1,A1,'Year=',I4,A1)");
-  static const tio::Layout part_row("(A1,A3,I2,A1,F8.1,9F8.2)");
-  static const tio::Layout full_row("(A1,A3,A1,2X,'   100.0',9F8.2)");
-  static const tio::Layout total("(A1,'Season Total',A1,14A1,35X,3F8.2)");
+  static const tio::Layout L_title("(A1,A30,A1,A1,'METHOD=',A35,A1,A1,'Year=',I4,A1)");
+  static const tio::Layout L_part_row("(A1,A3,I2,A1,F8.1,9F8.2)");
+  static const tio::Layout L_full_row("(A1,A3,A1,2X,'   100.0',9F8.2)");
+  static const tio::Layout L_total("(A1,'Season Total',A1,14A1,35X,3F8.2)");
   tio::OutFile& f = *obc;
   const std::string_view q = tab3.quote.view();
   const std::string mt = method_text(gg2m.ktsw(p.crop));
 
-  tio::write(f, title, {q, tab3.cpname(p.crop), q, q, mt, q, q, year, q});
+  tio::write(f, L_title, {q, tab3.cpname(p.crop), q, q, mt, q, q, year, q});
   f.line(tab3c.dline.view());
-  f.line(heading);
+  rpt_lines(f, kHeading, kWidth);
   f.line(tab3b.sline.view());
 
-  if (p.nbegmo > -998) {
+  if (is_above_998(p.nbegmo)) {
     const int last = p.nendmo > p.nbegmo ? p.nendmo : p.nbegmo;
     for (int m = p.nbegmo; m <= last; ++m) {
       const float kc = p.xkc(m) * p.edec;
-      const float kk = p.xkt(m) < -998.0f ? -999.0f : p.xkt(m) * kc;
+      const float kk = is_missing(p.xkt(m)) ? kMissing : p.xkt(m) * kc;
       if (m == p.nbegmo) {
         const float pct = float(p.npart) * 100.0f / float(gg1a.month(m));
-        tio::write(f, part_row, {q, tab3d.amn(m), p.nbegda, q, pct, p.temps, p.days, p.xf(m), p.xkt(m), kc, kk,
+        tio::write(f, L_part_row, {q, tab3d.amn(m), p.nbegda, q, pct, p.temps, p.days, p.xf(m), p.xkt(m), kc, kk,
                                  cu(k, m), re(k, m), cuirr(k, m)});
       } else if (m == p.nendmo) {
         const float pct = float(p.nendda) * 100.0f / float(gg1a.month(m));
-        tio::write(f, part_row, {q, tab3d.amn(m), p.nendda, q, pct, p.tempf, p.dayf, p.xf(m), p.xkt(m), kc, kk,
+        tio::write(f, L_part_row, {q, tab3d.amn(m), p.nendda, q, pct, p.tempf, p.dayf, p.xf(m), p.xkt(m), kc, kk,
                                  cu(k, m), re(k, m), cuirr(k, m)});
       } else {
-        tio::write(f, full_row, {q, tab3d.amn(m), q, tab7a.tmean(xxx01.nyr, m), xxx02.pclite(m), p.xf(m), p.xkt(m),
+        tio::write(f, L_full_row, {q, tab3d.amn(m), q, tab7a.tmean(xxx01.nyr, m), xxx02.pclite(m), p.xf(m), p.xkt(m),
                                  kc, kk, cu(k, m), re(k, m), cuirr(k, m)});
       }
     }
   }
 
   f.line(tab3b.sline.view());
-  tio::write(f, total, {q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, cu(k, 13), re(k, 13), cuirr(k, 13)});
-  f.line(blanks(87));
+  tio::write(f, L_total, {q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, q, cu(k, 13), re(k, 13), cuirr(k, 13)});
+  rpt_lines(f, kBlank, kWidth);
 }
 
 void obc_close() {
-  delete obc;  // flushes and closes
+  obc->close();
   obc = nullptr;
 }
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "cropreq/blaney.h"
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "textio/textio.h"
 
 namespace brenloc {

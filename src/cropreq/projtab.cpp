@@ -11,58 +11,63 @@
 
 #include <string>
 
-#include "cropreq/rpthead.h"
-#include "log/log.h"
+#include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
 
-constexpr float kMissing = -999.0f;
-
 // Rows and mean rows: 0 decimals (structure scenario), 2 decimals
 // (climate-station scenario), 0 decimals with AF/ac F7.0 (climate-station
 // year whose January value is negative), and the project rows.
-const tio::Layout k_row0("(1X,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
-const tio::Layout k_row2("(1X,I4,2X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
-const tio::Layout k_rowneg("(1X,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.0)");
-const tio::Layout k_mean0("(A1,'Mean',A1,1X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
-const tio::Layout k_mean2("(A1,'Mean',A1,1X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
-const tio::Layout k_prow("(1X,I4,2X,I7,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
-const tio::Layout k_pmean("(A1,'Mean',A1,1X,I7,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
+const tio::Layout L_row0("(1X,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
+const tio::Layout L_row2("(1X,I4,2X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
+const tio::Layout L_rowneg("(1X,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.0)");
+const tio::Layout L_mean0("(A1,'Mean',A1,1X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
+const tio::Layout L_mean2("(A1,'Mean',A1,1X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
+const tio::Layout L_prow("(1X,I4,2X,I7,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
+const tio::Layout L_pmean("(A1,'Mean',A1,1X,I7,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)");
 
-std::string q() { return std::string(tab3.quote.view()); }
-std::string blanks(int n) { return std::string(std::size_t(n), ' '); }
+const tio::Layout L_structure("('_',A40,A1,78(\" \"))");
+
+constexpr std::size_t kWidth = 120;  // every line after the report header
+
+// Table titles: the quantity (requirement, supply-limited use), then the
+// method by its code.
+constexpr std::string_view kQuantity[2] = {
+    "                                     CROP IRRIGATION WATER REQUIREMENT (acre-ft)",
+    "                                       SUPPLY-LIMITED CONSUMPTIVE USE (acre-ft)",
+};
+struct MethodTitle {
+  int code;
+  std::string_view text;
+};
+constexpr MethodTitle kMethod[] = {
+    {14, "                                         Based on Blaney-Criddle Methodology"},
+    {16, "                                              Penman-Monteith"},
+    {18, "                                          Modified Hargreaves"},
+    {20, "                                          ASCEPenman-Monteith"},
+};
+constexpr std::string_view kColumns[] = {
+    " Year    Area   Jan    Feb    Mar     Apr     May     Jun     Jul     Aug     Sep     Oct    Nov   Dec    Annual   AF/ac",
+};
+constexpr std::string_view kProjectTotal[] = {" Project Total"};
+constexpr std::string_view kClosing[] = {"", ""};
 
 // The title, method, rule and column heading lines above the rows.
 void heading(tio::OutFile& f, int code, int itime) {
-  if (itime == 0)
-    f.line(blanks(35) + q() + " CROP IRRIGATION WATER REQUIREMENT (acre-ft)" + q() + blanks(39));
-  else
-    f.line(blanks(37) + q() + " SUPPLY-LIMITED CONSUMPTIVE USE (acre-ft)" + q() + blanks(40));
-  switch (code) {
-    case 14: f.line(blanks(35) + q() + "     Based on Blaney-Criddle Methodology" + q() + blanks(43)); break;
-    case 16: f.line(blanks(41) + q() + "    Penman-Monteith" + q() + blanks(58)); break;
-    case 18: f.line(blanks(41) + q() + "Modified Hargreaves" + q() + blanks(58)); break;
-    case 20: f.line(blanks(41) + q() + "ASCEPenman-Monteith" + q() + blanks(58)); break;
-    default: break;
-  }
+  rpt_lines(f, std::span(kQuantity + itime, 1), kWidth);
+  for (const MethodTitle& t : kMethod)
+    if (t.code == code) rpt_lines(f, std::span(&t.text, 1), kWidth);
   f.line(tab9bb.dlline.sub(1, 120));
-  static const char* const apr_oct[] = {"Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct"};
-  std::string h = q() + "Year" + q() + "  " + q() + "Area" + q() + " " + q() + "Jan" + q() + "  " + q() + "Feb" +
-                  q() + "  " + q() + "Mar" + q();
-  for (const char* m : apr_oct) h += "   " + q() + m + q();
-  h += "  " + q() + "Nov" + q() + " " + q() + "Dec" + q() + "  " + q() + "Annual" + q() + " " + q() + "AF/ac";
-  f.line(h);
+  rpt_lines(f, kColumns, kWidth);
   f.line(tab9aa.slline.sub(1, 120));
 }
 
-void closing(tio::OutFile& f) {
-  f.line(blanks(120));
-  f.line(blanks(120));
-}
+void closing(tio::OutFile& f) { rpt_lines(f, kClosing, kWidth); }
 
 // Method code of the table from the ET method.
 int method_code() {
@@ -98,7 +103,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
         if (station && v >= 0.0f) v = v / 100.0f;
       }
       body(y, m) = v;
-      if (v > -998.0f) {
+      if (is_above_998(v)) {
         righ(y) += v;
         down(m) += v;
         ++ndown[m];
@@ -116,7 +121,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
 
   if (tab5a.typout(ib) == 0) return;
 
-  f.line("_" + std::string(tab3a.bas_id(ib).view()) + q() + blanks(78));
+  tio::write(f, L_structure, {tab3a.bas_id(ib), tab3.quote});
   heading(f, code, itime);
 
   float area_sum = 0.0f;
@@ -125,7 +130,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
     const float area = station ? tarea / 100.0f : tarea;
     area_sum += area;
     float afac;
-    if (righ(y) < -998.0f) {
+    if (is_missing(righ(y))) {
       afac = kMissing;
     } else if (tarea != 0.0f) {
       afac = righ(y) / tarea;
@@ -133,7 +138,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
     } else {
       afac = 0.0f;
     }
-    const tio::Layout& l = !station ? k_row0 : (body(y, 1) < 0.0f ? k_rowneg : k_row2);
+    const tio::Layout& l = !station ? L_row0 : (body(y, 1) < 0.0f ? L_rowneg : L_row2);
     tio::write(f, l, {g5.nyr1 + y - 1, area, tio::Out::reals(body.row(y), 12), righ(y), afac});
   }
   f.line(tab9aa.slline.sub(1, 120));
@@ -146,7 +151,7 @@ void table(int code, int ib, tbody_t& body, tyear_t& righ, tmonth_t& down, float
     mann = ptot / float(nptot);
     mafac = ar_avg != 0.0f ? mann / ar_avg : 0.0f;
   }
-  tio::write(f, station ? k_mean2 : k_mean0, {tab3.quote, tab3.quote, ar_avg, tio::Out::reals(mean, 12), mann, mafac});
+  tio::write(f, station ? L_mean2 : L_mean0, {tab3.quote, tab3.quote, ar_avg, tio::Out::reals(mean, 12), mann, mafac});
   closing(f);
 }
 
@@ -165,11 +170,7 @@ void proj() {
   for (int itime = 0; itime <= 1; ++itime) {
     if (itime == 1 && g1a.isuply < 1) break;
     const std::string name = scenario_file(itime == 0 ? ".cir" : ".wsl");
-    tio::OutFile* f = tio::OutFile::open(name);
-    if (!f) {
-      say({"Cannot create file: ", name});
-      myexit(999);
-    }
+    tio::OutFile* f = &tio::create_or_stop(name);
     if (itime == 0) rpt_header(*f);
 
     for (int y = 1; y <= nyrs; ++y) {
@@ -184,12 +185,12 @@ void proj() {
       float ptot;
       table(code, ib, body, righ, down, ptot, itime, *f);
       for (int y = 1; y <= nyrs; ++y) {
-        if (righ(y) > -998.0f)
+        if (is_above_998(righ(y)))
           pann(y) += righ(y);
         else
           pymis[y] = true;
         for (int m = 1; m <= 12; ++m) {
-          if (body(y, m) > -998.0f)
+          if (is_above_998(body(y, m)))
             psum(y, m) += body(y, m);
           else
             pmis[y][m] = true;
@@ -198,7 +199,7 @@ void proj() {
     }
 
     if (g1b.iclim != 0) {
-      f->line(q() + "Project Total" + q() + blanks(105));
+      rpt_lines(*f, kProjectTotal, kWidth);
       heading(*f, code, itime);
       float msum[13] = {};
       int mcnt[13] = {};
@@ -227,7 +228,7 @@ void proj() {
           asum += ann;
           ++acnt;
         }
-        tio::write(*f, k_prow, {g5.nyr1 + y - 1, int(pja), tio::Out::reals(v, 12), ann, afac});
+        tio::write(*f, L_prow, {g5.nyr1 + y - 1, int(pja), tio::Out::reals(v, 12), ann, afac});
       }
       f->line(tab9aa.slline.sub(1, 120));
       const int marea = int(areasum / float(nyrs));
@@ -238,11 +239,10 @@ void proj() {
         mann = asum / float(acnt);
         mafac = marea != 0 ? mann / float(marea) : 0.0f;
       }
-      tio::write(*f, k_pmean, {tab3.quote, tab3.quote, marea, tio::Out::reals(mean, 12), mann, mafac});
+      tio::write(*f, L_pmean, {tab3.quote, tab3.quote, marea, tio::Out::reals(mean, 12), mann, mafac});
       closing(*f);
     }
     f->close();
-    delete f;
   }
 }
 

@@ -3,7 +3,7 @@
 // and of the water-supply-limited consumptive use (".wsl").
 #pragma once
 
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "shared/limits.h"
 #include "textio/textio.h"
 

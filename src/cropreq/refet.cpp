@@ -21,7 +21,9 @@
 
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
+#include "util/sun.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -36,29 +38,6 @@ inline float pow4(float x) {
 }
 
 }  // namespace
-
-void pmcoef(float lat, float elev, float& aprm, float& bprm) {
-  aprm = 31.54f - 0.273f * lat + 0.00078f * elev;
-  bprm = 0.268f * lat - 0.3f + 0.00041f * elev;
-}
-
-float pmrso(float aprm, float bprm, int doy) {
-  return aprm + bprm * std::cos(6.28318f * float(doy) / 365.0f - 2.93f);
-}
-
-void tallsun(float lat, int doy, float& dr, float& sd, float& latr, float& cws) {
-  dr = 1.0f + 0.033f * std::cos(6.28318f * float(doy) / 365.0f);
-  sd = 0.409f * std::sin(6.28318f * float(doy) / 365.0f - 1.39f);
-  latr = 3.14159f * lat / 180.0f;
-  cws = -std::tan(latr) * std::tan(sd);
-}
-
-float tallrso(float z, float dr, float sd, float latr, float cws) {
-  const float ws = std::acos(cws);
-  const float ra = 37.586063f * dr *
-                   (ws * std::sin(latr) * std::sin(sd) + std::cos(latr) * std::cos(sd) * std::sin(ws));
-  return (0.75f + 2e-5f * z) * ra;
-}
 
 void etref() {
   const int ns = g3.n_sta;
@@ -78,7 +57,7 @@ void etref() {
     hist[is] = false;
     for (int d = 1; d <= 366; ++d) {
       blck8.pcp(is, d) = 0.0f;
-      add8.etr(is, d) = -999.0f;
+      add8.etr(is, d) = kMissing;
     }
   }
 
@@ -94,9 +73,9 @@ void etref() {
         const int d = ++nday[is];
         const float tx = et4.tmx(is, iy, m, k);
         const float tn = et4.tmn(is, iy, m, k);
-        if (tx < -998.0f || tn < -998.0f) {
+        if (is_missing(tx) || is_missing(tn)) {
           tmiss[is] = true;
-          add8.etr(is, d) = -999.0f;
+          add8.etr(is, d) = kMissing;
           continue;
         }
         const float tmeanf = (tx + tn) / 2.0f;
@@ -132,9 +111,9 @@ void etref() {
         const float sol = et4.rs2(is, iy, m, k);
         const float wnd = et4.wd2(is, iy, m, k);
         const float vap = et4.edpt2(is, iy, m, k);
-        if (p < -998.0f || sol < -998.0f || wnd < -998.0f ||
+        if (is_missing(p) || is_missing(sol) || is_missing(wnd) ||
             ((meth == 3 || meth == 5) && vap < 0.0f)) {
-          add8.etr(is, d) = -999.0f;
+          add8.etr(is, d) = kMissing;
           continue;
         }
 
@@ -169,8 +148,8 @@ void etref() {
 
   for (int is = 1; is <= ns; ++is) {
     if (!tmiss[is]) continue;
-    for (int d = 1; d <= 366; ++d) add8.etr(is, d) = -999.0f;
-    for (int m = 1; m <= 12; ++m) add8.tave(is, m) = -999.0f;
+    for (int d = 1; d <= 366; ++d) add8.etr(is, d) = kMissing;
+    for (int m = 1; m <= 12; ++m) add8.tave(is, m) = kMissing;
   }
 }
 

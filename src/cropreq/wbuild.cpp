@@ -12,6 +12,7 @@
 #include "cropreq/blaney.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -36,7 +37,7 @@ struct MonthWalk {
 // after harvest makes the month -999, crop ET in the month makes it 0.
 void markers(int ib, int iy, const bool* before, const bool* after) {
   for (int m = 1; m <= 12; ++m) {
-    if (before[m] || after[m]) g7.wintprec(ib, iy, m) = -999.0f;
+    if (before[m] || after[m]) g7.wintprec(ib, iy, m) = kMissing;
     if (g12.ettot(ib, iy, m) > 0.0f) g7.wintprec(ib, iy, m) = 0.0f;
   }
 }
@@ -55,7 +56,7 @@ void monthly(int ib, int iy) {
     clndr(b, mb, db);
     for (int m = 1; m <= mb; ++m) {
       float r = tab5a.rntot(iy, m);
-      if (r < -998.0f) {
+      if (is_missing(r)) {
         before[m] = true;
         continue;
       }
@@ -78,7 +79,7 @@ void monthly(int ib, int iy) {
       clndr(h, mh, dh);
       for (int m = mh; m <= 12; ++m) {
         float r = tab5a.rntot(iy, m);
-        if (r < -998.0f) {
+        if (is_missing(r)) {
           after[m] = true;
           continue;
         }
@@ -115,7 +116,7 @@ void daily(int ib, int iy) {
       for (int d = h; d <= ndays; ++d) {
         int m = w.month_of(d);
         float r = g4.train(iy - 1, d);
-        if (r < -998.0f) {
+        if (is_missing(r)) {
           after[m] = true;
           continue;
         }
@@ -131,7 +132,7 @@ void daily(int ib, int iy) {
     for (int d = 1; d <= b; ++d) {
       int m = w.month_of(d);
       float r = g4.train(iy, d);
-      if (r < -998.0f) {
+      if (is_missing(r)) {
         before[m] = true;
         continue;
       }

@@ -8,14 +8,13 @@
 // under TR-21.
 #include "cropreq/blaney.h"
 #include "shared/gcommon.h"
+#include "util/missing.h"
 
 #include <cmath>
 
 namespace brenloc {
 
 namespace {
-
-constexpr float kMissing = -999.0f;
 
 float usbr(float p) {
   if (p <= 1.0f) return 0.95f * p;
@@ -57,13 +56,13 @@ void xcrmon(ptab& cu, ptab& re, int ip, int npart, int nbegmo, int nbegda,
     // SCS TR-21: the consumptive use of a partial month enters the formula
     // as the full month's equivalent; the parcel's cu itself is not changed.
     float c = cu(ip, m);
-    bool c_missing = c <= -998.0f;
+    bool c_missing = is_missing_incl_998(c);
     if (!c_missing) {
       if (one_month) c = days * c / float(nendda - nbegda + 1);
       if (first) c = days * c / float(npart);
       if (last) c = days * c / float(nendda);
     }
-    if (p < -998.0f) {
+    if (is_missing(p)) {
       re(ip, m) = kMissing;
       return;
     }
@@ -88,7 +87,7 @@ void xcrmon(ptab& cu, ptab& re, int ip, int npart, int nbegmo, int nbegda,
       r = a * std::pow(10.0f, e) * sf;
     }
   } else {
-    if (p < -998.0f) {
+    if (is_missing(p)) {
       re(ip, m) = kMissing;
       return;
     }

@@ -16,6 +16,7 @@
 #include "cropreq/dailyreq.h"
 #include "cropreq/mainxc.h"
 #include "cropreq/projtab.h"
+#include "cropreq/season.h"
 #include "driver/driver.h"
 #include "driver/rivermodel.h"
 #include "input/dailysum.h"
@@ -94,12 +95,7 @@ void brenloc() {
   }
 
   // 3. The season file of the monthly computation.
-  drv.season = tio::OutFile::open("season.csv");
-  if (!drv.season) {
-    // The monthly computation's season dates would be lost without a word.
-    say({"File season.csv cannot be created in the current directory."});
-    tio::exit_program(1);
-  }
+  season_open();
 
   // 4. A response-file ending on the base name is dropped.
   if (g0.fn_len > 4) {
@@ -123,16 +119,11 @@ void brenloc() {
   gg2f.logfile = scenario_name(".log");
 
   // 7. The log.
-  tio::OutFile* log = tio::OutFile::open(std::string(gg2f.logfile.trim()));
-  if (!log) {
-    tio::writef(tio::errs(), {"Log file cannot be opened: ", gg2f.logfile});
-    tio::writef(tio::errs(), {"Maybe it is open in another program?  Exiting."});
-    tio::exit_program(1);
-  }
-  tio::set_log(log);
+  tio::OutFile& log = tio::create_or_stop(std::string(gg2f.logfile.trim()));
+  tio::set_log(&log);
 
   // 8. Its first line.
-  tio::writef(*log, {"Base dataset name:  ", tab4a.dfile});
+  tio::writef(log, {"Base dataset name:  ", tab4a.dfile});
 
   // 9. Where the run is.
   tio::writef(tio::errs(), {"Log file is: ", gg2f.logfile});
@@ -155,21 +146,21 @@ void brenloc() {
 
   // 11. Banner.
   {
-    static const tio::Layout banner("(' Brenloc Version ', a12,2x,a16)");
-    static const tio::Layout scen("(' Scenario name: ', a200)");
-    static const tio::Layout began(
+    static const tio::Layout L_banner("(' Brenloc Version ', a12,2x,a16)");
+    static const tio::Layout L_scenario("(' Scenario name: ', a200)");
+    static const tio::Layout L_began(
         "(' Model simulation began at: ',A2,'-',A2,'-',A4,'  ',             A2,':',A2,':',A2)");
     const fstr<16> version = version_text();
     const fstr<12> vdate = version_date();
-    tio::write(tio::errs(), banner, {version, vdate});
-    tio::write(*log, banner, {version, vdate});
-    tio::write(*log, scen, {tab4a.dfile});
+    tio::write(tio::errs(), L_banner, {version, vdate});
+    tio::write(log, L_banner, {version, vdate});
+    tio::write(log, L_scenario, {tab4a.dfile});
     const fstr<8>& d = tab4.curdate;
     const fstr<10>& t = tab4.curtime;
-    tio::write(*log, began, {d.sub(5, 6), d.sub(7, 8), d.sub(1, 4), t.sub(1, 2), t.sub(3, 4), t.sub(5, 6)});
-    tio::writef(*log);
-    tio::writef(*log, {"Following are brief model execution status messages:"});
-    tio::writef(*log, {std::string(52, '=')});
+    tio::write(log, L_began, {d.sub(5, 6), d.sub(7, 8), d.sub(1, 4), t.sub(1, 2), t.sub(3, 4), t.sub(5, 6)});
+    tio::writef(log);
+    tio::writef(log, {"Following are brief model execution status messages:"});
+    tio::writef(log, {std::string(52, '=')});
   }
 
   // 12. Response file.
@@ -180,7 +171,6 @@ void brenloc() {
   // 1. Input file names.
   read_response_file(*rcu);
   rcu->close();
-  delete rcu;
   need_named(gg2e.ccufile, "control file");
 
   // 2. Control file, first part.
@@ -261,20 +251,20 @@ void brenloc() {
   rivermodel();
 
   // ---------------------------------------------------------------- end of run
-  lw_ccu(*log);
-  lw_write(*log);
+  lw_ccu(log);
+  lw_write(log);
   if (misc.warnings) {
     tio::writef(tio::screen(), {"Successful Completion with warnings. See log file: ", gg2f.logfile});
-    tio::writef(*log);
-    tio::writef(*log, {"Successful Completion with warnings."});
+    tio::writef(log);
+    tio::writef(log, {"Successful Completion with warnings."});
   } else {
     tio::writef(tio::screen(), {"Successful Completion.  See log file."});
-    tio::writef(*log);
-    tio::writef(*log, {"Successful Completion."});
+    tio::writef(log);
+    tio::writef(log, {"Successful Completion."});
   }
-  log->close();
+  log.close();
   tio::set_log(nullptr);
-  drv.season->close();
+  season_close();
   myexit(0);
 }
 

@@ -21,8 +21,8 @@ namespace brenloc {
 
 namespace {
 
-const tio::Layout kA120("(A120)"), kA40("(a40)"), kA200("(A200)"), kI6("(I6)"), kA5("(a5)"), kI5("(i5)"),
-    kF11("(f11.0)");
+const tio::Layout L_a120("(A120)"), L_a40("(a40)"), L_a200("(A200)"), L_i6("(I6)"), L_a5("(a5)"), L_i5("(i5)"),
+    L_f11("(f11.0)");
 
 // Sets every structure's output type.
 void set_typout(int v) {
@@ -39,7 +39,7 @@ void read_control_part1() {
 
   // Title: three lines after the head comments.
   skipn(f);
-  for (int i = 1; i <= 3; ++i) need_record(tio::read(f, kA120, {tab4.title(i)}), f, 7);
+  for (int i = 1; i <= 3; ++i) need_record(tio::read(f, L_a120, {tab4.title(i)}), f, 7);
   skipn(f);
 
   // Study period.
@@ -62,7 +62,7 @@ void read_control_part1() {
   // Effective-precipitation method: the first digit 0..5 of the line, its
   // parameters in the columns after it.
   fstr<40> mline;
-  need_record(tio::read(f, kA40, {mline}), f, 18);
+  need_record(tio::read(f, L_a40, {mline}), f, 18);
   int col = 0;
   for (int c = 1; c <= 40; ++c) {
     char ch = mline.at(c);
@@ -103,7 +103,6 @@ void read_control_part2() {
   auto finish = [&] {
     g16.def_irr = float(drv.def_pct) / 100.0f;
     f.close();
-    delete drv.ctl;
     drv.ctl = nullptr;
   };
   if (g1b.iclim == 0) {
@@ -127,7 +126,7 @@ void read_control_part2() {
   // Output type: 10..15 add district and scenario totals; 4 names the
   // structure of the four-category report, 5 asks for every structure.
   fstr<200> oline;
-  tio::readx(f, kA200, {oline});
+  tio::readx(f, L_a200, {oline});
   std::string_view head = oline.sub(1, 20);
   int v = 0;
   tio::readsfx(f, head, {v});
@@ -152,11 +151,11 @@ void read_control_part2() {
 
   // Subirrigated crop names.
   g1a.iflood = 0;
-  need_record(tio::read(f, kI6, {g1a.iflood}), f, 21);
+  need_record(tio::read(f, L_i6, {g1a.iflood}), f, 21);
   if (g1a.iflood < 0) g1a.iflood = 0;
   if (g1a.iflood > lim::subirr_names) myexit(21);
   for (int j = 1; j <= lim::subirr_names; ++j) subirr.subname(j).blank();
-  for (int j = 1; j <= g1a.iflood; ++j) need_record(tio::read(f, kA5, {subirr.subname(j)}), f, 21);
+  for (int j = 1; j <= g1a.iflood; ++j) need_record(tio::read(f, L_a5, {subirr.subname(j)}), f, 21);
   if (g1a.iflood > 0 && g1a.flag1 != 1) {
     g1a.iflood = 0;
     lw_update(9, "IFLOOD");
@@ -164,15 +163,15 @@ void read_control_part2() {
 
   // River-model output, water rights and the administration-number cutoff.
   tio::readfx(f, {g1a.ddcsw});
-  need_record(tio::read(f, kI5, {g1b.idaily}), f, 21);
+  need_record(tio::read(f, L_i5, {g1b.idaily}), f, 21);
   if (g1a.isuply != 2 && g1a.isuply != 3) g1b.idaily = 0;
-  tio::readx(f, kF11, {g14.adminent});
+  tio::readx(f, L_f11, {g14.adminent});
   if (g14.adminent == 0.0) g14.adminent = 1000000.0;
 
   // Optional records: drain option, missing-data option, deficit irrigation.
   gg2n.idrain = 0;
   gg2k.imiss2 = 0;
-  tio::Rd r = tio::read(f, kI5, {gg2n.idrain});
+  tio::Rd r = tio::read(f, L_i5, {gg2n.idrain});
   if (r == tio::Rd::end) return finish();
   if (r == tio::Rd::err) myexit(21);
   if (gg2n.idrain != 0) {
@@ -185,7 +184,7 @@ void read_control_part2() {
     }
   }
 
-  r = tio::read(f, kI5, {gg2k.imiss2});
+  r = tio::read(f, L_i5, {gg2k.imiss2});
   if (r == tio::Rd::end) return finish();
   if (r == tio::Rd::err) myexit(21);
   // Only option 1 is kept for the water budget; 2..6 choose the filling of
@@ -198,7 +197,7 @@ void read_control_part2() {
   gg2k.imiss2 = m == 1 ? 1 : 0;
 
   int pct = 0;
-  r = tio::read(f, kI5, {pct});
+  r = tio::read(f, L_i5, {pct});
   if (r == tio::Rd::end) return finish();
   if (r == tio::Rd::err) myexit(21);
   drv.def_pct = pct;

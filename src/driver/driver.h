@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "textio/textio.h"
 
 namespace brenloc {
@@ -42,7 +42,6 @@ struct DriverState {
   bool drain_named;            // the response file named a drain and tailwater file
   int def_pct;                 // deficit-irrigation percentage (100 unless the control file gives one)
   tio::InFile* ctl;            // the control file between its two parts
-  tio::OutFile* season;        // "season.csv", written by the Blaney-Criddle run
 };
 inline DriverState drv;
 

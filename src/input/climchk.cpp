@@ -17,7 +17,7 @@ namespace brenloc {
 
 namespace {
 
-const tio::Layout kDataKey("(i4,1x,a12)");
+const tio::Layout L_data_key("(i4,1x,a12)");
 constexpr int kMaxIds = lim::first_year_lines;  // station lines kept from the first year
 
 // Next line that does not hold "#" in column 1; false at end of file.
@@ -42,7 +42,7 @@ void scan(tio::InFile& f, FirstYear& fy) {
   std::string line;
   if (!nextdata(f, line)) return;
   fy.header = true;
-  tio::readsx(f, line, kYearHeader, {fy.yr1, fy.yr2, fy.ytype});
+  tio::readsx(f, line, L_year_header, {fy.yr1, fy.yr2, fy.ytype});
 }
 
 // Station ids of the data lines of the first year of data: the lines up to
@@ -53,7 +53,7 @@ void scanids(tio::InFile& f, FirstYear& fy) {
   while (nextdata(f, line)) {
     int yr = 0;
     fstr<12> id;
-    tio::readsx(f, line, kDataKey, {yr, id});
+    tio::readsx(f, line, L_data_key, {yr, id});
     if (fy.count == 0) first = yr;
     else if (yr != first) break;
     fy.count = fy.count + 1;
@@ -94,9 +94,9 @@ void station_unknown_stop(const fstr<12>& id, std::string_view file) {
 void chktmp() {
   need_named(gg2e.tmpfile, "temperature data file");
   say({"Reading Monthly Temperature File: ", gg2e.tmpfile});
-  auto f = openin(gg2e.tmpfile.view());
+  tio::InFile& f = openin(gg2e.tmpfile.view());
   FirstYear fy;
-  scan(*f, fy);
+  scan(f, fy);
   if (fy.header) {
     g5a.gnyr1 = fy.yr1;
     g5a.gnyr2 = fy.yr2;
@@ -106,9 +106,9 @@ void chktmp() {
       logline({"Stop-temperature not on calendar year basis."});
       myexit(999);
     }
-    scanids(*f, fy);
+    scanids(f, fy);
   }
-  f->close();
+  f.close();
   check_list(fy, "Monthly temperature", "Temperature Station data file  (*.tmp)");
   if (g5.nyr1 < g5a.gnyr1 || g5a.gnyr2 < g5.nyr2) {
     say({"STOP-Temperature data not available for requested simulation period."});
@@ -119,17 +119,17 @@ void chktmp() {
 void chkprc() {
   need_named(gg2e.pptfile, "precipitation data file");
   say({"Reading Monthly Precipitation File:  ", gg2e.pptfile});
-  auto f = openin(gg2e.pptfile.view());
+  tio::InFile& f = openin(gg2e.pptfile.view());
   FirstYear fy;
-  scan(*f, fy);
+  scan(f, fy);
   if (fy.header) {
     if (!(fy.ytype == "CYR")) {
       say({"Stop-precip data not on calendar year basis."});
       myexit(999);
     }
-    scanids(*f, fy);
+    scanids(f, fy);
   }
-  f->close();
+  f.close();
   if (g5.nyr1 < fy.yr1 || g5.nyr2 > fy.yr2) {
     say({"STOP-Precipitation data not available for requested simulation period."});
     myexit(999);

@@ -29,13 +29,13 @@ void cutwarn(int which, const fstr<30>& name) {
 void rdcch() {
   need_named(gg2f.cchfile, "crop characteristic file");
   say({"Reading Crop Characteristics File:  ", gg2f.cchfile});
-  auto f = openin(gg2f.cchfile.view());
-  skipn(*f);
+  tio::InFile& f = openin(gg2f.cchfile.view());
+  skipn(f);
   int n = 0;
   for (;;) {
     fstr<30> name;
     name.blank();
-    if (tio::readf(*f, {name}) != tio::Rd::ok) break;
+    if (tio::readf(f, {name}) != tio::Rd::ok) break;
     if (n >= kMaxCrops) {
       say({"Error: Crop characteristics file ", gg2f.cchfile.trim(), " holds more than 70 crop types (crop ",
            name.trim(), " is number 71). Exiting Brenloc."});
@@ -43,10 +43,10 @@ void rdcch() {
     }
     const int i = ++n;
     if (name.sub(1, 10) == "WHEAT_FALL") g1b.iwheat = i;
-    f->backspace();
+    f.backspace();
     const bool alfalfa = name.sub(1, 7) == "ALFALFA";
     if (alfalfa) {
-      tio::readfx(*f, {tab3.cpname(i), tab10.ckey(i), g11.gdate1(i), g11.gdate2(i), g11.gdate3(i),
+      tio::readfx(f, {tab3.cpname(i), tab10.ckey(i), g11.gdate1(i), g11.gdate2(i), g11.gdate3(i),
                        g11a.gdate4(i), g11a.gdate5(i), g11a.gdates(i), g10.tmois1(i), g10.tmois2(i),
                        g6.mad(i), g10a.irz(i), g11a.frz(i), g10.awc(i), g10a.apd(i), g6a.tflg1(i),
                        g6a.tflg2(i), tab9a.cut2(i), tab9a.cut3(i)});
@@ -59,7 +59,7 @@ void rdcch() {
         cutwarn(3, tab3.cpname(i));
       }
     } else {
-      tio::readfx(*f, {tab3.cpname(i), tab10.ckey(i), g11.gdate1(i), g11.gdate2(i), g11.gdate3(i),
+      tio::readfx(f, {tab3.cpname(i), tab10.ckey(i), g11.gdate1(i), g11.gdate2(i), g11.gdate3(i),
                        g11a.gdate4(i), g11a.gdate5(i), g11a.gdates(i), g10.tmois1(i), g10.tmois2(i),
                        g6.mad(i), g10a.irz(i), g11a.frz(i), g10.awc(i), g10a.apd(i), g6a.tflg1(i),
                        g6a.tflg2(i)});
@@ -72,18 +72,18 @@ void rdcch() {
                              float(g11a.gdate4(i)), float(g11a.gdate5(i)), float(g11a.gdates(i)),
                              g10.tmois1(i),         g10.tmois2(i),         g6.mad(i),
                              g10a.irz(i),           g11a.frz(i),           g10.awc(i)};
-    for (int k = 0; k < 12; ++k) refuse_absurd(*f, 3 + k, given[k], 100000.0f);
-    refuse_absurd(*f, 15, g10a.apd(i), 1000.0f);
+    for (int k = 0; k < 12; ++k) refuse_absurd(f, 3 + k, given[k], 100000.0f);
+    refuse_absurd(f, 15, g10a.apd(i), 1000.0f);
     if (alfalfa) {
-      refuse_absurd(*f, 18, float(tab9a.cut2(i)), 100000.0f);
-      refuse_absurd(*f, 19, float(tab9a.cut3(i)), 100000.0f);
+      refuse_absurd(f, 18, float(tab9a.cut2(i)), 100000.0f);
+      refuse_absurd(f, 19, float(tab9a.cut3(i)), 100000.0f);
     }
     tab3.soil(i) = "NO SOIL";
     g3.n_crp(i) = i;
     g9.n_soil(i) = 13;
     g10a.rz(i) = g11a.frz(i);
   }
-  f->close();
+  f.close();
   g3.n_crps = n;
 }
 

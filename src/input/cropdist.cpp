@@ -21,8 +21,8 @@
 namespace brenloc {
 
 namespace {
-const tio::Layout kLine("(a200)");
-const tio::Layout kFracWarn(
+const tio::Layout L_line("(a200)");
+const tio::Layout L_frac_warn(
     "(' Warning: The crop percentages do not add up to 1.000 for structure ',a12,'(total "
     "percentage= ', f5.3,'),',/, '   Adjusting crop types proportionally so total = 1.000')");
 constexpr int kMaxLines = lim::crop_lines;
@@ -38,11 +38,11 @@ struct CropLine {
 void rdcds() {
   need_named(gg2f.cdsfile, "crop acreage file");
   say({"Reading Crop Acreage File:  ", gg2f.cdsfile});
-  auto f = openin(gg2f.cdsfile.view());
-  skipn(*f);
+  tio::InFile& f = openin(gg2f.cdsfile.view());
+  skipn(f);
   int yr1 = 0, yr2 = 0;
   fstr<3> ytype;
-  tio::readx(*f, kYearHeader, {yr1, yr2, ytype});
+  tio::readx(f, L_year_header, {yr1, yr2, ytype});
   if (g5.nyr1 < yr1 || g5.nyr2 > yr2) {
     say({"STOP-Acreage data not available for requested simu lation period."});
     myexit(999);
@@ -61,23 +61,23 @@ void rdcds() {
     int year = 0, n = 0;
     fstr<12> id;
     float total = 0.0f;
-    const std::size_t at = f->pos_;
+    const std::size_t at = f.pos_;
     id.blank();
-    tio::Rd r = tio::readf(*f, {year, id, total, n});
+    tio::Rd r = tio::readf(f, {year, id, total, n});
     if (r == tio::Rd::end) {
       // Only blank lines left: the file is done.
       bool rest = false;
-      for (std::size_t l = at; l < f->lines_.size(); ++l)
-        if (f->lines_[l].find_first_not_of(" \t\r,") != std::string::npos) rest = true;
+      for (std::size_t l = at; l < f.lines_.size(); ++l)
+        if (f.lines_[l].find_first_not_of(" \t\r,") != std::string::npos) rest = true;
       if (!rest) break;
     }
     if (r != tio::Rd::ok) {
       // A malformed record stops with the input-error message, one cut short
       // by the end of the file with the end-of-file message.
-      f->pos_ = at;
-      tio::readfx(*f, {year, id, total, n});
+      f.pos_ = at;
+      tio::readfx(f, {year, id, total, n});
     }
-    refuse_absurd(*f, 3, total, 1.0e7f);  // acres
+    refuse_absurd(f, 3, total, 1.0e7f);  // acres
     if (total < 0.0f) {
       total = 0.0f;
       misc.warnings = true;
@@ -91,22 +91,22 @@ void rdcds() {
     for (int k = 1; k <= n; ++k) {
       CropLine& c = crops[k - 1];
       fstr<200> text;
-      tio::readx(*f, kLine, {text});
+      tio::readx(f, L_line, {text});
       int items = 0;
       countargs(text.view(), items);
       if (items == 2) {
-        tio::readsfx(*f, text.view(), {c.name, c.frac});
+        tio::readsfx(f, text.view(), {c.name, c.frac});
         fracmode = true;
       } else if (items == 3) {
-        tio::readsfx(*f, text.view(), {c.name, c.frac, c.acres});
-        refuse_absurd(*f, 3, c.acres, 1.0e7f);
+        tio::readsfx(f, text.view(), {c.name, c.frac, c.acres});
+        refuse_absurd(f, 3, c.acres, 1.0e7f);
       } else {
         say({" Error reading CDS file; line = ", text});
         say({" ID = ", id, " Year = ", year, " crop # ", k});
         say({" Program stopped."});
         myexit(1);
       }
-      refuse_absurd(*f, 2, c.frac, 1.0e7f);
+      refuse_absurd(f, 2, c.frac, 1.0e7f);
       indcrop(c.name, c.key);
       if (c.key == 0) {
         tio::writef(tio::screen(), {"Stop. File *.cds crop name ", c.name,
@@ -158,7 +158,7 @@ void rdcds() {
           for (CropLine& c : crops) c.frac = c.frac / s;
           if (s > 1.02f || s < 0.98f) {
             misc.warnings = true;
-            if (tio::OutFile* lg = tio::logfile()) tio::write(*lg, kFracWarn, {id, s});
+            if (tio::OutFile* lg = tio::logfile()) tio::write(*lg, L_frac_warn, {id, s});
           }
         }
         for (int p = 1; p <= n; ++p) {
@@ -170,7 +170,7 @@ void rdcds() {
       tab10a.nparce(i, y) = n;
     }
   }
-  f->close();
+  f.close();
   for (int i = 1; i <= nb; ++i) {
     if (found[i]) continue;
     lw_update(61, tab3a.bas_id(i).view());

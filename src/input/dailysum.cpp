@@ -18,8 +18,10 @@
 #include "input/dailysum.h"
 
 #include "input/summary.h"
+#include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "shared/pmcommon.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -27,8 +29,6 @@ namespace {
 
 using tio::Layout;
 using tio::Out;
-
-#define Q8 q, q, q, q, q, q, q, q
 
 const Layout L_a121("(A121)");
 const Layout L_pm1("(A1,'Penman-Monteith Weather Parameters = (St',I1,')',1X,A12,A1,7(\" \"))");
@@ -64,14 +64,13 @@ const Layout L_wscol(
     "(1x,'WDID',12x,'Jan',5X,'Feb',5x,'Mar',5x,'Apr',5x,'May',5x,'Jun',5x,'Jul',5x,'Aug',"
     "5x,'Sep',5x,'Oct',5x,'Nov',5x,'Dec',5x,'Total')");
 const Layout L_wsline("(1x,A12,12F8.2,F11.2)");
-const Layout L_sthd(
-    "(1x,A1,'Year',A1,4x,A1,'Jan',A1,3x,A1,'Feb',A1,3x,A1,'Mar',A1,3x,A1,'Apr',A1,3x,A1,"
-    "'May',A1,3x,A1,'Jun',A1,3x,A1,'Jul',A1,3x,A1,'Aug',A1,3x,A1,'Sep',A1,3x,A1,'Oct',A1,"
-    "3x,A1,'Nov',A1,3x,A1,'Dec',A1,6x,A1,'Total',A1,4(\" \"))");
+// Month column heading of the yearly station tables, 121 columns.
+constexpr std::string_view kYearHeading[] = {
+    "  Year      Jan     Feb     Mar     Apr     May     Jun     Jul     Aug     Sep     Oct     Nov     Dec        Total",
+};
 const Layout L_styear("(2x,I4,2x,12F8.2,F12.2,5(\" \"))");
 const Layout L_stmean("(1x,A1,'Mean',A1,1x,12F8.2,F12.2,5(\" \")/121(\" \")/121(\" \"))");
 
-constexpr float kMiss = -999.0f;
 
 // Value of daily series `blk` (0 temperature = daily mean, 1 rainfall,
 // 2 solar, 3 vapour pressure, 4 wind) on one day; `miss` is set when the
@@ -81,14 +80,14 @@ float dayval(int blk, int s, int y, int m, int d, bool& miss) {
   switch (blk) {
     case 0: {
       float a = et4.tmx(s, y, m, d), b = et4.tmn(s, y, m, d);
-      miss = a < -998.0f || b < -998.0f;
+      miss = is_missing(a) || is_missing(b);
       v = (a + b) / 2.0f;
       break;
     }
-    case 1: v = et4.rf(s, y, m, d); miss = v < -998.0f; break;
-    case 2: v = et4.rs2(s, y, m, d); miss = v < -998.0f; break;
-    case 3: v = et4.edpt2(s, y, m, d); miss = v < -998.0f; break;
-    default: v = et4.wd2(s, y, m, d); miss = v < -998.0f; break;
+    case 1: v = et4.rf(s, y, m, d); miss = is_missing(v); break;
+    case 2: v = et4.rs2(s, y, m, d); miss = is_missing(v); break;
+    case 3: v = et4.edpt2(s, y, m, d); miss = is_missing(v); break;
+    default: v = et4.wd2(s, y, m, d); miss = is_missing(v); break;
   }
   return v;
 }
@@ -125,13 +124,13 @@ void block(tio::OutFile& f, int blk, int s) {
       asum += row[12];
       ++acnt;
     } else {
-      for (int k = 0; k < 13; ++k) row[k] = kMiss;
+      for (int k = 0; k < 13; ++k) row[k] = kMissing;
     }
     if (yearly) sum_yearrow(f, g5.nyr1 + y - 1, row);
   }
   float mean[13];
-  for (int m = 1; m <= 12; ++m) mean[m - 1] = mcnt[m] > 0 ? msum[m] / float(mcnt[m]) : kMiss;
-  mean[12] = acnt > 0 ? asum / float(acnt) : kMiss;
+  for (int m = 1; m <= 12; ++m) mean[m - 1] = mcnt[m] > 0 ? msum[m] / float(mcnt[m]) : kMissing;
+  mean[12] = acnt > 0 ? asum / float(acnt) : kMissing;
   if (yearly) {
     sum_meanrow(f, mean);
     tio::write(f, L_a121, {tab9aa.slline});
@@ -188,9 +187,9 @@ void wsupply(int ib) {
     int n = 0;
     for (int y = 1; y <= g5.nyrs; ++y) {
       float v = gg2h.divsup(ib, y, m);
-      if (v > -998.0f) { sm += v; ++n; }
+      if (is_above_998(v)) { sm += v; ++n; }
     }
-    mean[m - 1] = n > 0 ? sm / float(n) : kMiss;
+    mean[m - 1] = n > 0 ? sm / float(n) : kMissing;
     if (n > 0) tot += mean[m - 1];
   }
   tio::write(f, L_wsline, {tab3a.bas_id(ib).view().substr(0, 12), Out::reals(mean, 12), tot});
@@ -204,7 +203,7 @@ void stable(int ib) {
   int mcnt[13] = {}, acnt = 0;
 
   tio::write(f, L_a120, {tab9bb.dlline});
-  tio::write(f, L_sthd, {Q8, Q8, Q8, q, q, q, q});
+  rpt_lines(f, kYearHeading, 121);
   tio::write(f, L_a120, {tab9aa.slline});
   for (int y = 1; y <= g5.nyrs; ++y) {
     float row[12];
@@ -213,7 +212,7 @@ void stable(int ib) {
     for (int m = 1; m <= 12; ++m) {
       float v = gg2h.divsup(ib, y, m);
       row[m - 1] = v;
-      if (v > -998.0f) {
+      if (is_above_998(v)) {
         tot += v;
         msum[m] += v;
         ++mcnt[m];
@@ -221,14 +220,14 @@ void stable(int ib) {
         all = false;
       }
     }
-    if (!all) tot = kMiss;
+    if (!all) tot = kMissing;
     if (all) { asum += tot; ++acnt; }
     tio::write(f, L_styear, {g5.nyr1 + y - 1, Out::reals(row, 12), tot});
   }
   tio::write(f, L_a120, {tab9aa.slline});
   float mean[12];
-  for (int m = 1; m <= 12; ++m) mean[m - 1] = mcnt[m] > 0 ? msum[m] / float(mcnt[m]) : kMiss;
-  float amean = acnt > 0 ? asum / float(acnt) : kMiss;
+  for (int m = 1; m <= 12; ++m) mean[m - 1] = mcnt[m] > 0 ? msum[m] / float(mcnt[m]) : kMissing;
+  float amean = acnt > 0 ? asum / float(acnt) : kMissing;
   tio::write(f, L_stmean, {q, q, Out::reals(mean, 12), amean});
 }
 

@@ -18,9 +18,8 @@
 // Leaves: g3 n_sta, gg2h wsid, blck15..blck17 header years, et4 series.
 #include "input/dailywx.h"
 
-#include "cropreq/refet.h"
+#include "util/sun.h"
 
-#include <memory>
 #include <string>
 
 #include "shared/gcommon.h"
@@ -29,14 +28,15 @@
 #include "input/input.h"
 #include "log/log.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
 
-const tio::Layout hdrfmt("(6x,i4,11x,i4)");
-const tio::Layout keyfmt("(i4,2x,i2,1x,a12)");
-const tio::Layout recfmt("(i4,2x,i2,1x,a12,31F8.0)");
+const tio::Layout L_header("(6x,i4,11x,i4)");
+const tio::Layout L_key("(i4,2x,i2,1x,a12)");
+const tio::Layout L_record("(i4,2x,i2,1x,a12,31F8.0)");
 
 [[noreturn]] void stop(tio::Items items) {
   say(items);
@@ -51,7 +51,7 @@ struct Dfile {
   const char* stamsg;  // station list differs from the maximum temperature file
   std::int32_t* yr1;
   std::int32_t* yr2;
-  std::unique_ptr<tio::InFile> f;
+  tio::InFile* f;
 };
 
 // A record whose month has no place in the series.
@@ -129,10 +129,10 @@ void pmclim() {
   for (int k = 0; k < 6; ++k) {
     if (k == 2 && !withpcp) continue;
     Dfile& df = files[k];
-    df.f = openin(df.name->view());
+    df.f = &openin(df.name->view());
     skipn(*df.f);
     int y1 = 0, y2 = 0;
-    tio::readx(*df.f, hdrfmt, {y1, y2});
+    tio::readx(*df.f, L_header, {y1, y2});
     *df.yr1 = y1;
     *df.yr2 = y2;
     if (y1 > g5.nyr1 || y2 < g5.nyr2) stop({df.permsg});
@@ -148,7 +148,7 @@ void pmclim() {
     for (;;) {
       int yr = 0, mon = 0;
       fstr<12> id;
-      tio::readx(f, keyfmt, {yr, mon, id});
+      tio::readx(f, L_key, {yr, mon, id});
       if (mon == 2) break;
       if (mon < 1 || mon > 12) stop_month(f, yr, mon, id);
       if (n + 1 > 70) myexit(65);
@@ -180,7 +180,7 @@ void pmclim() {
     for (int i = 1; i <= n; ++i) {
       int yr = 0, mon = 0;
       fstr<12> id;
-      tio::readx(f, keyfmt, {yr, mon, id});
+      tio::readx(f, L_key, {yr, mon, id});
       if (!(id == gg2h.wsid(i))) stop({files[k].stamsg});
     }
     f.close();
@@ -197,7 +197,7 @@ void dread() {
       for (int iy = 1; iy <= g5.nyrs; ++iy)
         for (int m = 1; m <= 12; ++m) {
           float* r = ser->row(is, iy, m);
-          for (int k = 0; k < 31; ++k) r[k] = -999.0f;
+          for (int k = 0; k < 31; ++k) r[k] = kMissing;
         }
 
   struct Load {
@@ -216,14 +216,14 @@ void dread() {
   float vals[31];
   for (const Load& ld : loads) {
     if (!ld.use) continue;
-    std::unique_ptr<tio::InFile> f = openin(ld.name->view());
+    tio::InFile* f = &openin(ld.name->view());
     skipn(*f);
     int y1 = 0, y2 = 0;
-    tio::readx(*f, hdrfmt, {y1, y2});
+    tio::readx(*f, L_header, {y1, y2});
     while (!f->at_end()) {
       int yr = 0, mon = 0;
       fstr<12> id;
-      tio::readx(*f, recfmt, {yr, mon, id, tio::In::reals(vals, 31)});
+      tio::readx(*f, L_record, {yr, mon, id, tio::In::reals(vals, 31)});
       // No daily temperature (F), rain (in), radiation (ly), vapour pressure
       // (mb) or wind run (mi) comes near this.
       for (int k = 0; k < 31; ++k) refuse_absurd(*f, 4 + k, vals[k], 1.0e5f);

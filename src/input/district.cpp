@@ -4,19 +4,20 @@
 // district 0, "Other Structures".  The registry holds membership and labels;
 // the district and scenario totals are accumulated by the computations.
 // Reads nbasin.  Leaves sbcount, sbsb, sbstrcnt, sbid, sbname, bid, bname,
-// sb_flag, b_flag, sb0_flag; clears m_area and every district and scenario
-// accumulator.
+// sb_flag, b_flag, sb0_flag; clears m_area and the district and scenario
+// totals.
 #include <cstring>
 #include <string>
 
 #include "input/input.h"
 #include "log/log.h"
 #include "shared/gcommon.h"
+#include "shared/totals.h"
 
 namespace brenloc {
 
 namespace {
-const tio::Layout kKey("(i2)");
+const tio::Layout L_key("(i2)");
 constexpr int kMaxDist = lim::districts;
 
 void tozero(int i) {
@@ -27,9 +28,9 @@ void tozero(int i) {
 
 void sb_init() {
   std::memset(&g6.m_area, 0, sizeof g6.m_area);
-  // Counts, memberships and every district accumulator.
+  // Counts and memberships, and every total.
   std::memset(&subbasin, 0, sizeof subbasin);
-  std::memset(&basin, 0, sizeof basin);
+  clear_totals();
   subbasin.sbcount = 0;
   for (int k = 0; k <= kMaxDist; ++k) {
     subbasin1.sbid(k).blank();
@@ -50,7 +51,7 @@ void sbupdate(int i, std::string_view id) {
   const int n = int(work.trim().size());
   if (n <= 1) return tozero(i);
   int v = 0;
-  if (tio::reads(work.sub(1, 2), kKey, {v}) != tio::Rd::ok) return tozero(i);
+  if (tio::reads(work.sub(1, 2), L_key, {v}) != tio::Rd::ok) return tozero(i);
   if (v <= 0) return tozero(i);
   const std::string key = std::string(work.sub(1, 2));
   const std::string dist = "DIST" + key;

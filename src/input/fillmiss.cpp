@@ -6,12 +6,11 @@
 #include "input/fillmiss.h"
 
 #include "shared/gcommon.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
-
-constexpr float kMissing = -999.0f;
 
 // Fills series(row, year, col) for rows 1..nrows and columns 1..ncols.
 template <class Series>
@@ -23,7 +22,7 @@ void fill_by_mean(Series& series, int nrows, int ncols) {
       float sum = 0.0f;
       for (int y = 1; y <= nyrs; ++y) {
         const float v = series(r, y, c);
-        if (v != kMissing) {
+        if (!is_missing_exact(v)) {
           sum += v;
           ++n;
         }
@@ -31,7 +30,7 @@ void fill_by_mean(Series& series, int nrows, int ncols) {
       if (n == 0) continue;
       const float mean = sum / float(n);
       for (int y = 1; y <= nyrs; ++y)
-        if (series(r, y, c) == kMissing) series(r, y, c) = mean;
+        if (is_missing_exact(series(r, y, c))) series(r, y, c) = mean;
     }
   }
 }
@@ -54,7 +53,7 @@ void flyfilld() {
     for (int i = 1; i <= tab10.nbasin; ++i)
       for (int y = 1; y <= g5.nyrs; ++y)
         for (int m = 1; m <= 12; ++m)
-          if (gg2h.divsup(i, y, m) == kMissing) gg2h.divsup(i, y, m) = 0.0f;
+          if (is_missing_exact(gg2h.divsup(i, y, m))) gg2h.divsup(i, y, m) = 0.0f;
   }
 }
 

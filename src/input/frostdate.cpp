@@ -13,19 +13,20 @@
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
 namespace {
-const tio::Layout kLine("(i4,1x,a12,2x,a6,3(2x,a6))");
-const tio::Layout kTwo("(i2)");
+const tio::Layout L_line("(i4,1x,a12,2x,a6,3(2x,a6))");
+const tio::Layout L_i2("(i2)");
 
 // " mm/dd" to day of year; "-999.0" is a missing date.
 int dateday(const tio::InFile& f, const fstr<6>& fld) {
-  if (fld == "-999.0") return -999;
+  if (fld == "-999.0") return kMissingInt;
   int m = 0, d = 0;
-  tio::readsx(f, fld.sub(2, 3), kTwo, {m});
-  tio::readsx(f, fld.sub(5, 6), kTwo, {d});
+  tio::readsx(f, fld.sub(2, 3), L_i2, {m});
+  tio::readsx(f, fld.sub(5, 6), L_i2, {d});
   return julian(m, d);
 }
 }  // namespace
@@ -44,12 +45,12 @@ void rdfd() {
       gg1d.i44(i, y) = 0;
     }
   need_named(gg2f.fdfile, "frost date data file");
-  auto f = openin(gg2f.fdfile.view());
+  tio::InFile& f = openin(gg2f.fdfile.view());
   say({"Reading Frost Date File:  ", gg2f.fdfile});
-  skipn(*f);
+  skipn(f);
   int yr1 = 0, yr2 = 0;
   fstr<3> ytype;
-  tio::readx(*f, kYearHeader, {yr1, yr2, ytype});
+  tio::readx(f, L_year_header, {yr1, yr2, ytype});
   if (!(ytype == "CYR")) {
     say({"Stop-frost data not on calendar year basis."});
     myexit(999);
@@ -59,26 +60,26 @@ void rdfd() {
     myexit(999);
   }
   int count = 0;
-  while (!f->at_end()) {
+  while (!f.at_end()) {
     int year = 0;
     fstr<12> id;
     fstr<6> sp28, sp32, fa32, fa28;
-    tio::readx(*f, kLine, {year, id, sp28, sp32, fa32, fa28});
+    tio::readx(f, L_line, {year, id, sp28, sp32, fa32, fa28});
     if (year < g5.nyr1 || year > g5.nyr2) continue;
     // Every station named in the study period must be in the station list.
     int s = 0;
     findsta(id, s);
     if (s == 0) station_unknown_stop(id, "Frost Date data file  (*.prc)");
     if (year == g5.nyr1) count = count + 1;
-    const float d28s = float(dateday(*f, sp28));
-    const float d32s = float(dateday(*f, sp32));
-    const float d32f = float(dateday(*f, fa32));
-    const float d28f = float(dateday(*f, fa28));
+    const float d28s = float(dateday(f, sp28));
+    const float d32s = float(dateday(f, sp32));
+    const float d32f = float(dateday(f, fa32));
+    const float d28f = float(dateday(f, fa28));
     const int y = year - g5.nyr1 + 1;
     for (int i = 1; i <= nb; ++i) {
       const float w = g4.wws(i, s);
       auto add = [&](float d, float& t, int& flag) {
-        if (d < -998.0f) {
+        if (is_missing(d)) {
           if (w > 0.0f) flag = 1;
         } else {
           t = t + d * w;
@@ -90,14 +91,14 @@ void rdfd() {
       add(d28f, tab7b.t28(i, y, 2), gg1d.i22(i, y));
     }
   }
-  f->close();
+  f.close();
   if (count != g3.n_sta) station_count_stop("Frost date", count);
   for (int i = 1; i <= nb; ++i)
     for (int y = 1; y <= g5.nyrs; ++y) {
-      if (gg1d.i11(i, y) != 0) tab7b.t28(i, y, 1) = -999.0f;
-      if (gg1d.i22(i, y) != 0) tab7b.t28(i, y, 2) = -999.0f;
-      if (gg1d.i33(i, y) != 0) tab7b.t32(i, y, 1) = -999.0f;
-      if (gg1d.i44(i, y) != 0) tab7b.t32(i, y, 2) = -999.0f;
+      if (gg1d.i11(i, y) != 0) tab7b.t28(i, y, 1) = kMissing;
+      if (gg1d.i22(i, y) != 0) tab7b.t28(i, y, 2) = kMissing;
+      if (gg1d.i33(i, y) != 0) tab7b.t32(i, y, 1) = kMissing;
+      if (gg1d.i44(i, y) != 0) tab7b.t32(i, y, 2) = kMissing;
     }
   if (fill_int.climonfly > 0) flyfillf();
 }

@@ -1,15 +1,16 @@
 // Scenario input readers: climate stations, monthly climate checks,
 // structures with station weights, water districts, crop types, crop
-// distribution, frost dates and acreage totals.  Each reader fills shared
+// distribution, frost dates and acreage totals.  The general reader
+// services they use are those of util/readin.h.  Each reader fills shared
 // records of gcommon (and the instrument heights of pmcommon); the driver
 // calls them in its run sequence.
 #pragma once
 
-#include <memory>
 #include <string_view>
 
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "textio/textio.h"
+#include "util/readin.h"  // the readers' services: openin, need_named, refuse_absurd, ...
 
 namespace brenloc {
 
@@ -47,20 +48,6 @@ void acretot();
 
 // Header line of the monthly climate, crop distribution and frost date
 // files: first year, last year and year type ("CYR").
-extern const tio::Layout kYearHeader;
-// A file the run cannot do without: when the response file named none
-// (blank name), "No <what> defined in the *.rcu file." and error 999.
-void need_named(const fstr<200>& name, std::string_view what);
-// Opens a named input file; a file that cannot be opened stops the run
-// naming the file (exit status 2).
-std::unique_ptr<tio::InFile> openin(std::string_view name);
-// One free-form line into the log only (when it is open).
-void logline(tio::Items items);
-// A value read as item `item` of the record just read from f whose size is
-// beyond any sense (or not a number) stops the run as malformed input of
-// that record, before a computation can leave the range of a real.
-void refuse_absurd(const tio::InFile& f, int item, float v, float limit);
-// True for a value beyond +-limit or not a number.
-bool beyond(float v, float limit);
+inline const tio::Layout L_year_header("(6x,i4,11x,i4,7x,a3)");
 
 }  // namespace brenloc

@@ -17,30 +17,30 @@ namespace brenloc {
 namespace {
 // Structure line: id, latitude, elevation, county, hydrologic unit, name,
 // number of station lines, available water capacity.
-const tio::Layout kStrLine("(a12,f6.0,f9.0,2x,a20,a8,2x,a24,i4,f8.0)");
+const tio::Layout L_str_line("(a12,f6.0,f9.0,2x,a20,a8,2x,a24,i4,f8.0)");
 // Station line: station id, temperature weight, precipitation weight,
 // orographic text (lapse rate, precipitation factor).
-const tio::Layout kStaLine("(a12, f6.0, f9.0, a40)");
+const tio::Layout L_sta_line("(a12, f6.0, f9.0, a40)");
 constexpr int kMaxStr = lim::max_structures;
 }  // namespace
 
 void rdstr() {
   need_named(gg2g.strfile, "structure file");
   say({"Reading Structure File:  ", gg2g.strfile});
-  auto f = openin(gg2g.strfile.view());
+  tio::InFile& f = openin(gg2g.strfile.view());
   tab10.nbasin = 0;
-  skipn(*f);
+  skipn(f);
   bool more = true;
-  while (more && !f->at_end()) {
+  while (more && !f.at_end()) {
     fstr<12> id;
     fstr<20> county;
     fstr<8> huc;
     fstr<24> name;
     float lat = 0, elev = 0, awc = 0;
     int nsta = 0;
-    tio::readx(*f, kStrLine, {id, lat, elev, county, huc, name, nsta, awc});
-    refuse_absurd(*f, 3, elev, 100000.0f);  // feet
-    refuse_absurd(*f, 8, awc, 1000.0f);     // inches per foot
+    tio::readx(f, L_str_line, {id, lat, elev, county, huc, name, nsta, awc});
+    refuse_absurd(f, 3, elev, 100000.0f);  // feet
+    refuse_absurd(f, 8, awc, 1000.0f);     // inches per foot
     tab10.nbasin = tab10.nbasin + 1;
     if (tab10.nbasin > kMaxStr) myexit(62);
     const int i = tab10.nbasin;
@@ -63,17 +63,17 @@ void rdstr() {
       myexit(999);
     }
     for (int k = 1; k <= nsta; ++k) {
-      if (f->at_end()) {  // the end of the file ends the structure list
+      if (f.at_end()) {  // the end of the file ends the structure list
         more = false;
         break;
       }
       fstr<12> sid;
       float tw = 0, pw = 0;
       fstr<40> oro;
-      tio::readx(*f, kStaLine, {sid, tw, pw, oro});
+      tio::readx(f, L_sta_line, {sid, tw, pw, oro});
       // The weights scale the station's temperatures and precipitation.
-      refuse_absurd(*f, 2, tw, 1000.0f);
-      refuse_absurd(*f, 3, pw, 1000.0f);
+      refuse_absurd(f, 2, tw, 1000.0f);
+      refuse_absurd(f, 3, pw, 1000.0f);
       bool found = false;
       for (int s = 1; s <= g3.n_sta; ++s) {
         if (!(gg2h.wsid(s) == sid)) continue;
@@ -93,8 +93,8 @@ void rdstr() {
             myexit(999);
           }
           // Lapse rate (F per 1000 ft) and precipitation factor.
-          refuse_absurd(*f, 4, ota, 1000.0f);
-          refuse_absurd(*f, 5, opa, 1000.0f);
+          refuse_absurd(f, 4, ota, 1000.0f);
+          refuse_absurd(f, 5, opa, 1000.0f);
           g4.opa(i, s) = opa;
           if (opa != 0.0f && opa != 1.0f) lw_update(6, tab3a.bas_id(i).view());
           if (tab6.belev(i) != 0.0f && g2.welev(s) != 0.0f) {
@@ -127,7 +127,7 @@ void rdstr() {
       tab6.belev(i) = elsum;
     }
   }
-  f->close();
+  f.close();
   sb_final();
 
   for (int i = 1; i <= tab10.nbasin; ++i) {

@@ -13,18 +13,17 @@
 // sum_y, g6a nu_dim; the ".sum" file open in `sumfile`.
 #include "input/summary.h"
 
-#include <memory>
 #include <string>
 
-#include "cropreq/blaney.h"
-#include "cropreq/rpthead.h"
+#include "report/rpthead.h"
 #include "input/fillmiss.h"
 #include "input/input.h"
-#include "log/log.h"
 #include "shared/gcommon.h"
 #include "shared/version.h"
 #include "shared/pmcommon.h"
+#include "util/sun.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -75,16 +74,12 @@ const Layout L_f100("(f10.0)");
 const Layout L_f102("(f10.2)");
 
 const Layout L_rule("(A)");
-const Layout L_crophd(
-    "(A1,'Crop',A1,26x,A1,'Earliest',A1,1x,A1,'Latest',A1,2x,"
-    "A1,'Earliest',A1,1x,A1,'Latest',A1,2x,A1,'Earliest',A1,1x,A1,"
-    "'Latest',A1,3x,A1,'Root',A1,3x,A1,'MAD',A1,3x,A1,'AWC',A1,"
-    "4x,A1,'Applic',A1,1(\" \")/"
-    "32x,A1,'Planting',A1,A1,'Planting',A1,1x,A1,'Harvest',A1,2x,"
-    "A1,'Harvest',A1,1x,A1,'Moisture',A1,1x,A1,'Moisture',A1,27x,A1,"
-    "'Depth',A1,2(\" \")/"
-    "76x,A1,'(F)',A1,6x,A1,'(F)',A1,4x,A1,'(ft)',A1,3x,A1,'(%)',A1,"
-    "2x,A1,'(ft/ft)',A1,2x,A1,'(in)',A1,2(\" \"))");
+// Heading of the crop type table, 131 columns.
+constexpr std::string_view kCropHeading[] = {
+    " Crop                            Earliest   Latest    Earliest   Latest    Earliest   Latest     Root     MAD     AWC      Applic",
+    "                                 Planting  Planting   Harvest    Harvest   Moisture   Moisture                             Depth",
+    "                                                                             (F)        (F)      (ft)     (%)    (ft/ft)    (in)",
+};
 // The four dates as 5-character texts: "mm/dd" by (I2,'/',I2) or "--/--".
 const Layout L_cropln(
     "(A1,A30,A1,A1,A5,A1,4x,A1,A5,A1,4x,A1,A5,A1,4x,A1,A5,A1,"
@@ -105,11 +100,10 @@ const Layout L_total("(A1,A1,4x,A1,'TOTAL',A1,40x,F7.0,71(\" \"))");
 
 const Layout L_sthd1("(A1,'Blaney-Criddle Weather Parameters = (St',I1,')',A70,A1,8(\" \"))");
 const Layout L_sthd2("(A1,'Blaney-Criddle Weather Parameters = (St',I2,')',A70,A1,7(\" \"))");
-const Layout L_colhd(
-    "(1x,A1,'Parameter',A1,7x,A1,'Jan',A1,3x,A1,'Feb',A1,3x,A1,"
-    "'Mar',A1,3x,A1,'Apr',A1,3x,A1,'May',A1,3x,A1,'Jun',A1,3x,A1,"
-    "'Jul',A1,3x,A1,'Aug',A1,3x,A1,'Sep',A1,3x,A1,'Oct',A1,3x,A1,"
-    "'Nov',A1,3x,A1,'Dec',A1,1x,A1,'Annual',A1)");
+// Month column heading of the station tables, 121 columns.
+constexpr std::string_view kMonthHeading[] = {
+    "  Parameter         Jan     Feb     Mar     Apr     May     Jun     Jul     Aug     Sep     Oct     Nov     Dec   Annual",
+};
 const Layout L_mtemp("(A1,'Mean Temp (F) ',A1,13F8.2,1(\" \"))");
 const Layout L_mrain("(A1,'Rainfall (in) ',A1,13F8.2,1(\" \"))");
 const Layout L_mday("(A1,'Daylight (%)  ',A1,13F8.2,1(\" \"))");
@@ -125,8 +119,6 @@ const Layout L_wtstr("(A40,81(\" \"))");
 const Layout L_wtsta("(4x,a8,2f6.2,97(\" \"))");
 
 const Layout L_load("(i4,1x,a12,12(f8.0))");
-
-#define Q8 q, q, q, q, q, q, q, q
 
 // A crop date as "mm/dd" after the round trip month/day -> day of year ->
 // month/day of the current calendar table; "--/--" when the date cannot be
@@ -271,8 +263,7 @@ void croptable(tio::OutFile& f) {
 void croptypes(tio::OutFile& f) {
   const auto& q = tab3.quote;
   tio::write(f, L_rule, {tab9bb.dlline});
-  // The heading carries 48 quote items.
-  tio::write(f, L_crophd, {Q8, Q8, Q8, Q8, Q8, Q8});
+  rpt_lines(f, kCropHeading, 131);
   tio::write(f, L_rule, {tab9aa.slline});
   for (int k = 1; k <= g3.n_crps; ++k) {
     std::string pl, hv;
@@ -343,9 +334,9 @@ void yearrows(tio::OutFile& f, const decltype(g15.tmpt)& v, int s, bool mean) {
     bool all = true;
     for (int m = 1; m <= 12; ++m) {
       row[m - 1] = v(s, y, m);
-      if (row[m - 1] > -998.0f) sm += row[m - 1]; else all = false;
+      if (is_above_998(row[m - 1])) sm += row[m - 1]; else all = false;
     }
-    row[12] = !all ? -999.0f : mean ? sm / 12.0f : sm;
+    row[12] = !all ? kMissing : mean ? sm / 12.0f : sm;
     sum_yearrow(f, g5.nyr1 + y - 1, row);
   }
 }
@@ -366,16 +357,16 @@ void stations(tio::OutFile& f) {
     for (int y = 1; y <= ny; ++y)
       for (int m = 1; m <= 12; ++m) {
         float t = g15.tmpt(s, y, m), r = g15.tmpr(s, y, m);
-        if (t > -998.0f) { st[m] += t; ++nt[m]; }
-        if (r > -998.0f) { sr[m] += r; ++nr[m]; }
+        if (is_above_998(t)) { st[m] += t; ++nt[m]; }
+        if (is_above_998(r)) { sr[m] += r; ++nr[m]; }
       }
     float mt[14], mr[14], md[14];
     float tall = 0.0f, rall = 0.0f, tmsum = 0.0f;
     int ntall = 0, nmt = 0;
     bool rok = true;
     for (int m = 1; m <= 12; ++m) {
-      mt[m] = nt[m] > 0 ? st[m] / float(nt[m]) : -999.0f;
-      mr[m] = nr[m] > 0 ? sr[m] / float(nr[m]) : -999.0f;
+      mt[m] = nt[m] > 0 ? st[m] / float(nt[m]) : kMissing;
+      mr[m] = nr[m] > 0 ? sr[m] / float(nr[m]) : kMissing;
       md[m] = p(m);
       tall += st[m];
       ntall += nt[m];
@@ -383,7 +374,7 @@ void stations(tio::OutFile& f) {
       if (nr[m] > 0) rall += mr[m]; else rok = false;
     }
     md[13] = dsum / 12.0f;
-    mr[13] = rok ? rall : -999.0f;
+    mr[13] = rok ? rall : kMissing;
 
     sum_blank(f);
     std::string_view nm = tab4.stname(s).view().substr(0, 70);
@@ -396,7 +387,7 @@ void stations(tio::OutFile& f) {
     tio::write(f, L_rule, {tab9aa.slline});
 
     if (tab15.sout == 0.0f) {
-      mt[13] = ntall > 0 ? tall / float(ntall) : -999.0f;
+      mt[13] = ntall > 0 ? tall / float(ntall) : kMissing;
       tio::write(f, L_mtemp, {q, q, Out::reals(mt + 1, 13)});
       tio::write(f, L_mrain, {q, q, Out::reals(mr + 1, 13)});
       tio::write(f, L_mday, {q, q, Out::reals(md + 1, 13)});
@@ -405,7 +396,7 @@ void stations(tio::OutFile& f) {
     } else {
       tio::write(f, L_hdtemp, {q, q});
       yearrows(f, g15.tmpt, s, true);
-      mt[13] = nmt > 0 ? tmsum / float(nmt) : -999.0f;
+      mt[13] = nmt > 0 ? tmsum / float(nmt) : kMissing;
       sum_meanrow(f, mt + 1);
       tio::write(f, L_rule, {tab9aa.slline});
       tio::write(f, L_hdrain, {q, q});
@@ -427,10 +418,7 @@ void stations(tio::OutFile& f) {
 
 void sum_blank(tio::OutFile& f) { tio::write(f, L_blank); }
 
-void sum_colheads(tio::OutFile& f) {
-  const auto& q = tab3.quote;
-  tio::write(f, L_colhd, {Q8, Q8, Q8, q, q, q, q});
-}
+void sum_colheads(tio::OutFile& f) { rpt_lines(f, kMonthHeading, 121); }
 
 void sum_yearrow(tio::OutFile& f, int year, const float* row) {
   tio::write(f, L_yrline, {year, Out::reals(row, 13)});
@@ -455,21 +443,21 @@ void sumload(const std::string& fname, int which) {
   // A station-year without a record is missing, not zero.
   for (int s = 1; s <= g3.n_sta; ++s)
     for (int y = 1; y <= ny; ++y)
-      for (int m = 1; m <= 12; ++m) (which == 1 ? g15.tmpt(s, y, m) : g15.tmpr(s, y, m)) = -999.0f;
+      for (int m = 1; m <= 12; ++m) (which == 1 ? g15.tmpt(s, y, m) : g15.tmpr(s, y, m)) = kMissing;
 
-  std::unique_ptr<tio::InFile> in = openin(fname);
-  skipn(*in);
+  tio::InFile& in = openin(fname);
+  skipn(in);
   std::string line;
-  in->getline(line);  // header: its years were checked with the station list
-  while (in->getline(line)) {
+  in.getline(line);  // header: its years were checked with the station list
+  while (in.getline(line)) {
     if (!line.empty() && line[0] == '#') continue;
     int yr = 0;
     fstr<12> id;
     float v[12];
-    tio::readsx(*in, line, L_load, {yr, id, tio::In::reals(v, 12)});
+    tio::readsx(in, line, L_load, {yr, id, tio::In::reals(v, 12)});
     // Mean temperatures (F) enter the crop use as products of themselves.
     if (which == 1)
-      for (int m = 1; m <= 12; ++m) refuse_absurd(*in, 2 + m, v[m - 1], 1000.0f);
+      for (int m = 1; m <= 12; ++m) refuse_absurd(in, 2 + m, v[m - 1], 1000.0f);
     if (yr < g5.nyr1 || yr > g5.nyr2) continue;
     int y = yr - g5.nyr1 + 1;
     for (int s = 1; s <= g3.n_sta; ++s) {
@@ -477,19 +465,11 @@ void sumload(const std::string& fname, int which) {
       for (int m = 1; m <= 12; ++m) (which == 1 ? g15.tmpt(s, y, m) : g15.tmpr(s, y, m)) = v[m - 1];
     }
   }
-  in->close();
+  in.close();
 }
 
 void summary() {
-  if (!sumfile) {
-    const std::string name = scenario_file(".sum");
-    sumfile = tio::OutFile::open(name);
-    if (!sumfile) {
-      // A report that cannot be created is not silently skipped.
-      say({"Input summary file cannot be created: ", name});
-      tio::exit_program(1);
-    }
-  }
+  if (!sumfile) sumfile = &tio::create_or_stop(scenario_file(".sum"));
   tio::OutFile& f = *sumfile;
 
   header(f);

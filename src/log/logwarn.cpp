@@ -208,31 +208,31 @@ void lw_update(int lw_ndx, std::string_view subject) {
 }
 
 void lw_write(tio::OutFile& iyounit) {
-  static const tio::Layout a34("(A34)");
-  static const tio::Layout banner("(A50,i4,A8)");
-  static const tio::Layout a150("(A150)");
-  static const tio::Layout total("(A28,i6,A51)");
-  static const tio::Layout a32("(A32)");
-  static const tio::Layout subj("(I6,2X,A50)");
+  static const tio::Layout L_a34("(A34)");
+  static const tio::Layout L_banner("(A50,i4,A8)");
+  static const tio::Layout L_a150("(A150)");
+  static const tio::Layout L_total("(A28,i6,A51)");
+  static const tio::Layout L_a32("(A32)");
+  static const tio::Layout L_subj("(I6,2X,A50)");
 
   tio::writef(iyounit, {" "});
   tio::writef(iyounit, {" "});
-  tio::write(iyounit, a34, {"Brenloc log file warning messages:"});
-  tio::write(iyounit, a34, {"=================================="});
+  tio::write(iyounit, L_a34, {"Brenloc log file warning messages:"});
+  tio::write(iyounit, L_a34, {"=================================="});
   iyounit.line("");
   for (int k : kOrder) {
     if (logwarn.lgwrmsg1(k).trim().empty() || logwarn.lgwrcnt(k) <= 0) continue;
     iyounit.line("");
-    tio::write(iyounit, banner, {"======= LOG FILE INFORMATION/WARNING  ======="});
-    tio::write(iyounit, a150, {logwarn.lgwrmsg1(k)});
-    tio::write(iyounit, a150, {logwarn.lgwrmsg2(k)});
-    tio::write(iyounit, a150, {logwarn.lgwrmsg3(k)});
-    tio::write(iyounit, total,
+    tio::write(iyounit, L_banner, {"======= LOG FILE INFORMATION/WARNING  ======="});
+    tio::write(iyounit, L_a150, {logwarn.lgwrmsg1(k)});
+    tio::write(iyounit, L_a150, {logwarn.lgwrmsg2(k)});
+    tio::write(iyounit, L_a150, {logwarn.lgwrmsg3(k)});
+    tio::write(iyounit, L_total,
                {"This warning event occurred ", logwarn.lgwrcnt(k),
                 " times (total) during the model run as shown below."});
-    tio::write(iyounit, a32, {"Count     ID/Name/Token String  ", "-----   ------------------------"});
+    tio::write(iyounit, L_a32, {"Count     ID/Name/Token String  ", "-----   ------------------------"});
     for (int s = 1; s <= logwarn.lgwrscnt(k); ++s)
-      tio::write(iyounit, subj, {logwarn.lgwrswcnt(k, s), logwarn.lgwrsid(k, s)});
+      tio::write(iyounit, L_subj, {logwarn.lgwrswcnt(k, s), logwarn.lgwrsid(k, s)});
   }
 }
 
@@ -260,21 +260,21 @@ std::string_view pick(int v, std::initializer_list<std::pair<int, std::string_vi
 }  // namespace
 
 void lw_ccu(tio::OutFile& iyounit) {
-  static const tio::Layout a120("(A120)");
-  static const tio::Layout year("(A53,I4)");
-  static const tio::Layout soil("(A53,A46,F5.2)");
-  static const tio::Layout winter("(A53,A52,I3)");
+  static const tio::Layout L_a120("(A120)");
+  static const tio::Layout L_year("(A53,I4)");
+  static const tio::Layout L_soil("(A53,A46,F5.2)");
+  static const tio::Layout L_winter("(A53,A52,I3)");
   const std::string_view dashes = "----------------------------------------------------";
 
   tio::writef(iyounit, {" "});
   tio::writef(iyounit, {" "});
   tio::writef(iyounit, {"Brenloc Control File Simulation Information Options:"});
   tio::writef(iyounit, {dashes});
-  for (int i = 1; i <= 3; ++i) tio::write(iyounit, a120, {tab4.title(i)});
+  for (int i = 1; i <= 3; ++i) tio::write(iyounit, L_a120, {tab4.title(i)});
   tio::writef(iyounit, {dashes});
 
-  tio::write(iyounit, year, {pad<52>("Simulation Begin Year"), g5.nyr1});
-  tio::write(iyounit, year, {pad<52>("Simulation End Year"), g5.nyr2});
+  tio::write(iyounit, L_year, {pad<52>("Simulation Begin Year"), g5.nyr1});
+  tio::write(iyounit, L_year, {pad<52>("Simulation End Year"), g5.nyr2});
 
   optline(iyounit, "Consumptive Use Option",
           pick(g1a.flag1, {{1, "Monthly Blaney-Criddle"},
@@ -303,7 +303,7 @@ void lw_ccu(tio::OutFile& iyounit) {
     optline(iyounit, "Soil Moisture Option", "Do Not Consider Soil Moisture");
   } else if (g7.ism == 1) {
     const float pct = g14.psenmo * 100.0f;
-    tio::write(iyounit, soil,
+    tio::write(iyounit, L_soil,
                {pad<52>("Soil Moisture Option"), "Consider Soil Moisture, Percent of Capacity = ", pct});
   } else if (g7.ism == 2) {
     optline(iyounit, "Soil Moisture Option", "Consider Soil Moisture, Run Presimulation to Initialize");
@@ -313,7 +313,7 @@ void lw_ccu(tio::OutFile& iyounit) {
     optline(iyounit, "Winter Precipitation", "Do Not Consider Winter Carry-over Precipitation");
   } else {
     const int pct = int(g7.smef * 100.0f);  // whole percent, fraction dropped
-    tio::write(iyounit, winter,
+    tio::write(iyounit, L_winter,
                {pad<52>("Winter Precipitation"), "Percent of Winter Precipitation Available to Soil = ", pct});
   }
 

@@ -6,7 +6,7 @@
 // switch that decides whether the Blaney-Criddle run writes the file.
 #pragma once
 
-#include "shared/arr.h"
+#include "base/arr.h"
 
 namespace brenloc {
 

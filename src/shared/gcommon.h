@@ -1,6 +1,7 @@
 // General shared records: run options, file names, texts and calendar,
 // stations, structures, crops, parcels, climate series, requirement and
-// budget results, water supply, districts and the warning registry.
+// budget results, water supply, the district registry and the warning
+// registry.
 //
 // Every record is a struct with one global instance in static storage, so
 // every member starts at zero (texts at zero bytes).  Index ranges follow
@@ -11,22 +12,18 @@
 
 #include <cstdint>
 
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "shared/limits.h"
 
 namespace brenloc {
 
 namespace gc {
 inline constexpr int S = lim::structures;   // 1200
-inline constexpr int Y = lim::years;        // 130
+inline constexpr int Y = lim::years;        // 132
 inline constexpr int ST = lim::stations;    // 300
 inline constexpr int C = lim::crops;        // 70
 inline constexpr int P = lim::parcels;      // 50
 inline constexpr int D = lim::districts;    // 0..100
-// Year rows of the water budget's records: row nyrs+2 (the scenario average
-// year) exists for a 129-year study, and row nyrs+1 holds the line of the
-// water year after the study in a requirement file.
-inline constexpr int YB = lim::max_years + 3;  // 132
 }  // namespace gc
 
 using fname_t = fstr<200>;
@@ -180,13 +177,11 @@ struct Gg1a {
   a1<int, 1, 12> month;                           // days per month
   a2<int, 1, gc::S, 1, gc::Y> iflags;             // 1 when a diversion line was found
   a2<float, 1, gc::S, 1, lim::rights> rights;     // administration number of each right
-  a2<float, 1, gc::S, 1, lim::rights> rightss;    // decree of each right, cfs
 };
 inline Gg1a gg1a;
 
 struct Gg1b {
-  a1<int, 1, 12> middle;                          // mid-month day of year
-  a3<float, 1, gc::S, 1, gc::Y, 1, 13> tmpsup;    // diversion year lines as read
+  a1<int, 1, 12> middle;  // mid-month day of year
 };
 inline Gg1b gg1b;
 
@@ -331,7 +326,7 @@ struct G12 {
   a3<float, 1, gc::S, 1, gc::Y, 1, 14> estcrpt;  // supply-limited crop consumptive use
   a3<float, 1, gc::S, 1, gc::Y, 1, 14> gwp;      // ground-water pumping
   a3<float, 1, gc::S, 1, gc::Y, 1, 14> deplet;   // copy of the requirement
-  a3<float, 1, gc::S, 1, gc::YB, 1, 12> tmprcr;  // last requirement file read, as read (year of the line)
+  a3<float, 1, gc::S, 1, gc::Y, 1, 12> tmprcr;  // last requirement file read, as read (year of the line)
 };
 inline G12 g12;
 
@@ -341,11 +336,6 @@ struct Gg1c {
 inline Gg1c gg1c;
 
 // ------------------------------------------------------------ water supply
-
-struct G1 {
-  a3<float, 1, gc::S, 1, gc::Y, 1, 12> persen, peroth;  // senior and beyond-decree shares
-};
-inline G1 g1;
 
 struct Gg2a { int dbyear, deyear, ifir; };
 inline Gg2a gg2a;
@@ -359,15 +349,11 @@ struct Gg2c {
 };
 inline Gg2c gg2c;
 
-struct Gg2l { a1<float, 1, gc::S> endsoils, endsoilj, endsoilo; };  // soil moisture after presimulation
-inline Gg2l gg2l;
-
-
 // ------------------------------------------------------------ water-budget inputs and replacement requirements
 
 // Excess effective precipitation of every structure, year and month, as the
 // excess effective precipitation file gives it (-999 where it gives none).
-struct G17 { a3<float, 1, gc::S, 1, gc::YB, 1, 14> exprec; };
+struct G17 { a3<float, 1, gc::S, 1, gc::Y, 1, 14> exprec; };
 inline G17 g17;
 
 // Irrigation practice of every structure and year (the irrigation practice
@@ -375,45 +361,31 @@ inline G17 g17;
 // drain and tailwater supply, and the subirrigated crops of "gtemp".  The
 // conveyance efficiency of a structure-year is subbasin.ceff.
 struct G13 {
-  a2<float, 1, gc::S, 1, gc::YB> fleff, speff;          // flood and sprinkler application efficiency
-  a2<float, 1, gc::S, 1, gc::YB> swflac, swspac;        // surface water only: flood, sprinkler acres
-  a2<float, 1, gc::S, 1, gc::YB> swgwflac, swgwspac;    // surface and ground water: flood, sprinkler acres
-  a2<float, 1, gc::S, 1, gc::YB> gper, sper;            // fraction with ground water, under sprinkler
-  a2<float, 1, gc::S, 1, gc::YB> sfeff, gfeff;          // efficiency of the surface-water and ground-water lands
-  a2<int, 1, gc::S, 1, gc::YB> gmode;                   // ground-water mode 1, 2 or 3
-  a2<int, 1, gc::S, 1, gc::YB> iflag;                   // 1 once the structure-year has its irrigation practice
-  a3<float, 1, gc::S, 1, gc::YB, 1, 14> mprate;         // pumping capacity of the month, or the well file's volume (AF)
-  a3<int, 1, gc::S, 1, gc::YB, 1, 14> iflag2;           // 1 when the well file gave the month: its volume is pumped in full
+  a2<float, 1, gc::S, 1, gc::Y> fleff, speff;          // flood and sprinkler application efficiency
+  a2<float, 1, gc::S, 1, gc::Y> swflac, swspac;        // surface water only: flood, sprinkler acres
+  a2<float, 1, gc::S, 1, gc::Y> swgwflac, swgwspac;    // surface and ground water: flood, sprinkler acres
+  a2<float, 1, gc::S, 1, gc::Y> gper, sper;            // fraction with ground water, under sprinkler
+  a2<float, 1, gc::S, 1, gc::Y> sfeff, gfeff;          // efficiency of the surface-water and ground-water lands
+  a2<int, 1, gc::S, 1, gc::Y> gmode;                   // ground-water mode 1, 2 or 3
+  a2<int, 1, gc::S, 1, gc::Y> iflag;                   // 1 once the structure-year has its irrigation practice
+  a3<float, 1, gc::S, 1, gc::Y, 1, 14> mprate;         // pumping capacity of the month, or the well file's volume (AF)
+  a3<int, 1, gc::S, 1, gc::Y, 1, 14> iflag2;           // 1 when the well file gave the month: its volume is pumped in full
   a1<int, 1, gc::S> itail;                              // 1 when the drain and tailwater file lists the structure
-  a3<float, 1, gc::S, 1, gc::YB, 1, 14> tail;           // drain and tailwater supply of the month (AF)
+  a3<float, 1, gc::S, 1, gc::Y, 1, 14> tail;           // drain and tailwater supply of the month (AF)
   // Subirrigated crop j: k = 2j-1 its requirement volume, k = 2j its acreage.
-  a4<float, 1, gc::S, 1, gc::YB, 1, 12, 1, lim::grass_cats> grass;
+  a4<float, 1, gc::S, 1, gc::Y, 1, 12, 1, lim::grass_cats> grass;
 };
 inline G13 g13;
 
-// ------------------------------------------------------------ districts and scenario totals
+// ------------------------------------------------------------ district registry
 
-// District totals by district (0..100), year index and month.
-using dist_t = a3<float, 0, gc::D, 1, gc::Y, 1, 12>;
-// Scenario totals by year index and month.
-using scen_t = a2<float, 1, gc::Y, 1, 12>;
-
+// Water districts of the structures (their totals are in shared/totals.h).
 struct Subbasin {
   int sbcount;                        // numbered districts created so far
   a1<int, 0, gc::D> sbstrcnt;         // structures of each district
   a1<int, 1, gc::S> sbsb;             // district of each structure
   a2<float, 1, gc::S, 1, gc::Y> ceff; // conveyance efficiency
   a2<fstr<10>, 1, gc::P + 1, 1, gc::Y> crpname;  // crop labels of the year, then "Total"
-  dist_t sbtarea, sbmarea, sbettot, sbeffppt, sbreqt, sbwbu, sbreqreq, sbdivsup;
-  dist_t sbseniorf, sbjuniorf, sbotherf, sballf, sbcloss, sbfdiv, sbtail, sbarech;
-  dist_t sbcrop_cus, sbcrop_cuj, sbcrop_cuo, sbcrop_cut;
-  dist_t sbsoil_cus, sbsoil_cuj, sbsoil_cuo, sbsoil_cu;
-  dist_t sbsoiltotts, sbsoiltottj, sbsoiltotto, sbsoiltott;
-  dist_t sbcropcusoil, sbestcrps, sbestcrpj, sbestcrpo, sbestcrpt, sbdivcu;
-  dist_t sbulags, sbulagj, sbulago, sbulagt, sbsfeff, sbshortage;
-  dist_t sbgdiv, sbgsdiv, sbgfdiv, sbgwdivsm, sbgwcu, sbgwcusm, sbgwro;
-  dist_t sbcutot, sbcustot, sbtdp, sbceff, sbeffcu, sbseffcu, sbeffgw;
-  a4<float, 0, gc::D, 1, gc::Y, 1, 12, 1, lim::grass_cats> sbgrass;
 };
 inline Subbasin subbasin;
 
@@ -422,20 +394,6 @@ struct Subbasin1 {
   a1<fstr<24>, 0, gc::D> sbname;  // "Other Structures", "District xx"
 };
 inline Subbasin1 subbasin1;
-
-struct Basin {
-  scen_t btarea, bmarea, bettot, beffppt, breqt, bwbu, breqreq, bdivsup;
-  scen_t bseniorf, bjuniorf, botherf, ballf, bcloss, bfdiv, btail, barech;
-  scen_t bcrop_cus, bcrop_cuj, bcrop_cuo, bcrop_cut;
-  scen_t bsoil_cus, bsoil_cuj, bsoil_cuo, bsoil_cu;
-  scen_t bsoiltotts, bsoiltottj, bsoiltotto, bsoiltott;
-  scen_t bcropcusoil, bestcrps, bestcrpj, bestcrpo, bestcrpt, bdivcu;
-  scen_t bulags, bulagj, bulago, bulagt, bsfeff, bshortage;
-  scen_t bgdiv, bgsdiv, bgfdiv, bgwdivsm, bgwcu, bgwcusm, bgwro;
-  scen_t bcutot, bcustot, btdp, bceff, beffcu, bseffcu, beffgw;
-  a3<float, 1, gc::Y, 1, 12, 1, lim::grass_cats> bgrass;
-};
-inline Basin basin;
 
 struct Basin1 {
   fstr<12> bid;    // "TOTAL"

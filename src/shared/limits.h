@@ -7,7 +7,10 @@ namespace brenloc::lim {
 
 inline constexpr int structures = 1200;   // rows; the row after the last structure is the project row
 inline constexpr int max_structures = 1199;
-inline constexpr int years = 130;         // year rows; the monthly computation uses the row after the last
+// Year rows: rows 1..nyrs hold the study years, row nyrs+1 the all-years
+// values and row nyrs+2 the scenario average, so a study of max_years needs
+// 131 rows; one more is spare.
+inline constexpr int years = 132;
 inline constexpr int max_years = 129;
 inline constexpr int max_years_daily = 50;
 inline constexpr int stations = 300;

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "shared/arr.h"
+#include "base/arr.h"
 
 namespace brenloc {
 

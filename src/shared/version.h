@@ -2,7 +2,7 @@
 // them: a 16-character version text and a 12-character date text.
 #pragma once
 
-#include "shared/arr.h"
+#include "base/arr.h"
 
 namespace brenloc {
 

@@ -7,7 +7,7 @@
 // every member starts at zero.
 #pragma once
 
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "shared/limits.h"
 
 namespace brenloc {

@@ -23,27 +23,27 @@ void read_gtemp() {
   if (ncrops <= 0) return;
   const int ns = std::min(tab10.nbasin + 1, gc::S);
   for (int i = 1; i <= ns; ++i)
-    for (int m = 1; m <= gc::YB; ++m)
+    for (int m = 1; m <= gc::Y; ++m)
       for (int l = 1; l <= 12; ++l)
         for (int k = 1; k <= 2 * ncrops; ++k) g13.grass(i, m, l, k) = 0.0f;
 
-  std::unique_ptr<tio::InFile> f = openin("gtemp");
+  tio::InFile& f = openin("gtemp");
   for (int i = 1; i <= tab10.nbasin; ++i)
     for (int m = 1; m <= g5.nyrs; ++m)
       for (int j = 1; j <= ncrops; ++j)
         for (int l = 1; l <= 12; ++l) {
           int c = 0;
           float r = 0.0f, a = 0.0f;
-          tio::readx(*f, line, {c, r, a});
+          tio::readx(f, line, {c, r, a});
           // The crop is the number on the line; only the crops of the run
           // have a series.
           if (c < 1 || c > ncrops)
-            tio::stop_malformed(*f, f->line_no(), 1,
+            tio::stop_malformed(f, f.line_no(), 1,
                                 "subirrigated crop number outside 1.." + std::to_string(ncrops));
           g13.grass(i, m, l, 2 * c - 1) = r;
           g13.grass(i, m, l, 2 * c) = a;
         }
-  f->close();
+  f.close();
   if (gg2k.ipresim != 1) std::remove("gtemp");
 }
 

@@ -41,7 +41,7 @@ void clear_practice() {
   const int ns = std::min(tab10.nbasin + 1, gc::S);
   for (int i = 1; i <= ns; ++i) {
     for (int m = 1; m <= gc::Y; ++m) subbasin.ceff(i, m) = 0.0f;
-    for (int m = 1; m <= gc::YB; ++m) {
+    for (int m = 1; m <= gc::Y; ++m) {
       g13.fleff(i, m) = g13.speff(i, m) = 0.0f;
       g13.swflac(i, m) = g13.swspac(i, m) = g13.swgwflac(i, m) = g13.swgwspac(i, m) = 0.0f;
       g13.gper(i, m) = g13.sper(i, m) = g13.sfeff(i, m) = g13.gfeff(i, m) = 0.0f;
@@ -59,8 +59,8 @@ float ratio_or_zero(float num, float den) { return den == 0.0f ? 0.0f : num / de
 void read_ipy() {
   clear_practice();
 
-  std::unique_ptr<tio::InFile> f;
-  if (!no_file_named(gg2j.ipyfile.view())) f.reset(tio::InFile::open(std::string(gg2j.ipyfile.trim())));
+  tio::InFile* f = nullptr;
+  if (!no_file_named(gg2j.ipyfile.view())) f = tio::InFile::open(std::string(gg2j.ipyfile.trim()));
   if (!f) stop({"Stop - An irrigation practice file (*.ipy) must be provided when ISUPLY is greater than 0"});
 
   // The year type is read but not used: the file is in calendar years.

@@ -23,7 +23,7 @@ bool no_file_named(std::string_view name) {
 YearHeader read_year_header(tio::InFile& f) {
   YearHeader h;
   skipn(f);
-  tio::readx(f, kYearHeader, {h.first, h.last, h.type});
+  tio::readx(f, L_year_header, {h.first, h.last, h.type});
   return h;
 }
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "textio/textio.h"
 
 namespace brenloc {

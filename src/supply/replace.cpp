@@ -23,10 +23,10 @@ namespace brenloc {
 namespace {
 
 // Opens a named requirement or precipitation file; error 6 when it cannot.
-std::unique_ptr<tio::InFile> open_or_error6(std::string_view name) {
+tio::InFile* open_or_error6(std::string_view name) {
   std::string nm(name);
   while (!nm.empty() && nm.back() == ' ') nm.pop_back();
-  std::unique_ptr<tio::InFile> f(tio::InFile::open(nm));
+  tio::InFile* f = tio::InFile::open(nm);
   if (!f) myexit(6);
   return f;
 }
@@ -48,7 +48,7 @@ void readrcr(int flag, std::string_view name) {
       r[13] = 0.0f;
     }
   for (int k = 1; k <= gc::S; ++k)
-    for (int y = 1; y <= gc::YB; ++y) {
+    for (int y = 1; y <= gc::Y; ++y) {
       float* t = g12.tmprcr.row(k, y);
       for (int l = 0; l < 12; ++l) t[l] = kMissing;
     }
@@ -56,7 +56,7 @@ void readrcr(int flag, std::string_view name) {
   // 2-3. Lines of the study period (and, in water-year form, of the water
   //      year after it) for known structures; a later line of a
   //      structure-year replaces an earlier one.
-  std::unique_ptr<tio::InFile> f = open_or_error6(name);
+  tio::InFile* f = open_or_error6(name);
   const YearHeader h = read_year_header(*f);
   const bool wy = h.water_years();
   const int last = last_line_year(wy, g5.nyr2);
@@ -88,7 +88,7 @@ void readepr(int flag, std::string_view name) {
   // 5. Every month missing until the file gives it.
   if (flag == 1)
     for (int k = 1; k <= gc::S; ++k)
-      for (int y = 1; y <= gc::YB; ++y) {
+      for (int y = 1; y <= gc::Y; ++y) {
         float* e = g17.exprec.row(k, y);
         for (int l = 0; l < 12; ++l) e[l] = kMissing;
         e[12] = 0.0f;
@@ -96,7 +96,7 @@ void readepr(int flag, std::string_view name) {
       }
 
   // 6. The values of a line of the study period in the order of the line.
-  std::unique_ptr<tio::InFile> f = open_or_error6(name);
+  tio::InFile* f = open_or_error6(name);
   read_year_header(*f);
   const StructureIds ids;
   MonthLine ln;

@@ -66,13 +66,13 @@ void read_structure_months(tio::InFile& f, std::string_view period_text, Put put
 void read_pvh() {
   const int ns = rows_in_use();
   for (int i = 1; i <= ns; ++i)
-    for (int m = 1; m <= gc::YB; ++m)
+    for (int m = 1; m <= gc::Y; ++m)
       for (int l = 1; l <= 14; ++l) g13.iflag2(i, m, l) = 0;
   if (no_file_named(gg2j.pvhfile.view())) return;
 
-  std::unique_ptr<tio::InFile> f = openin(gg2j.pvhfile.view());
+  tio::InFile& f = openin(gg2j.pvhfile.view());
   read_structure_months(
-      *f, "Monthly pumping capacity data not available for all years",
+      f, "Monthly pumping capacity data not available for all years",
       [](int i, int m, int l, float v) {
         if (is_missing(v)) return;
         g13.mprate(i, m, l) = v;
@@ -85,16 +85,16 @@ void read_dra() {
   const int ns = rows_in_use();
   for (int i = 1; i <= ns; ++i) {
     g13.itail(i) = 0;
-    for (int m = 1; m <= gc::YB; ++m)
+    for (int m = 1; m <= gc::Y; ++m)
       for (int l = 1; l <= 14; ++l) g13.tail(i, m, l) = 0.0f;
   }
   if (gg2n.idrain < 1 || no_file_named(gg2n.drafile.view())) return;
 
   logline({"Reading in drain/tailwater file ", gg2n.drafile});
-  std::unique_ptr<tio::InFile> f = openin(gg2n.drafile.view());
+  tio::InFile& f = openin(gg2n.drafile.view());
   const bool deficits = gg2n.idrain == 2;
   read_structure_months(
-      *f, "Monthly drain/tailwater supply data not available for all years.",
+      f, "Monthly drain/tailwater supply data not available for all years.",
       [deficits](int i, int m, int l, float v) {
         if (is_missing(v)) return;
         if (!deficits && v < 0.0f) v = 0.0f;

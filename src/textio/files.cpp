@@ -9,11 +9,36 @@
 
 namespace tio {
 
+// Every file object the text layer has made lives to the end of the process
+// (a closed one holds no buffer or lines), so that no reference a writer or
+// reader keeps can dangle.  The store is never destroyed: the exit handler
+// still needs the table of open files.
+struct FileStore {
+  static OutFile* new_out() { return keep(all_out(), new OutFile()); }
+  static InFile* new_in() { return keep(all_in(), new InFile()); }
+
+ private:
+  template <class F>
+  static F* keep(std::vector<F*>& all, F* f) {
+    all.push_back(f);
+    return f;
+  }
+  static std::vector<OutFile*>& all_out() {
+    static std::vector<OutFile*>* v = new std::vector<OutFile*>();
+    return *v;
+  }
+  static std::vector<InFile*>& all_in() {
+    static std::vector<InFile*>* v = new std::vector<InFile*>();
+    return *v;
+  }
+};
+
 namespace {
 
 constexpr std::size_t flush_at = 1 << 16;
 
-// Never destroyed: it is still needed by the exit handler.
+// The open output files.  Never destroyed: it is still needed by the exit
+// handler.
 std::vector<OutFile*>& table() {
   static std::vector<OutFile*>* t = new std::vector<OutFile*>();
   return *t;
@@ -22,7 +47,7 @@ std::vector<OutFile*>& table() {
 OutFile* g_log = nullptr;
 
 OutFile& console(std::FILE* fp, const char* name) {
-  OutFile* f = new OutFile();  // lives to the end of the process
+  OutFile* f = FileStore::new_out();
   f->fp_ = fp;
   f->owned_ = false;
   f->name_ = name;
@@ -55,7 +80,7 @@ OutFile* OutFile::open(const std::string& name, bool binary) {
   (void)registered;
   std::FILE* fp = std::fopen(name.c_str(), binary ? "wb" : "w");
   if (!fp) return nullptr;
-  OutFile* f = new OutFile();
+  OutFile* f = FileStore::new_out();
   f->fp_ = fp;
   f->name_ = name;
   f->buf_.reserve(flush_at + 4096);
@@ -99,9 +124,8 @@ void OutFile::close() {
   if (g_log == this) g_log = nullptr;
   auto& t = table();
   t.erase(std::remove(t.begin(), t.end(), this), t.end());
+  std::string().swap(buf_);
 }
-
-OutFile::~OutFile() { if (owned_) close(); }
 
 void set_log(OutFile* f) { g_log = f; }
 OutFile* logfile() { return g_log; }
@@ -126,7 +150,7 @@ InFile* InFile::open(const std::string& name) {
   bool bad = std::ferror(fp) != 0;
   std::fclose(fp);
   if (bad) return nullptr;
-  InFile* f = new InFile();
+  InFile* f = FileStore::new_in();
   f->name_ = name;
   std::size_t p = 0;
   while (p < all.size()) {
@@ -147,8 +171,7 @@ bool InFile::getline(std::string& s) {
 }
 
 void InFile::close() {
-  lines_.clear();
-  lines_.shrink_to_fit();
+  std::vector<std::string>().swap(lines_);
   pos_ = 0;
 }
 

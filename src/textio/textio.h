@@ -44,7 +44,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shared/arr.h"
+#include "base/arr.h"
 
 namespace tio {
 
@@ -127,26 +127,33 @@ using TargetSpan = std::span<const In>;
 
 // ---------------------------------------------------------------- output files
 
-// A sequential output file (text or bytes).  Every file opened here is in the
-// table of open files, flushed and closed by exit_program.
+// A sequential output file (text or bytes).  The text layer owns every file
+// it opens: a writer holds a reference, ends the file with close() and never
+// deletes it.  An open file is in the table of open files, flushed and closed
+// by exit_program.
 class OutFile {
  public:
-  // Creates or replaces the file; nullptr when it cannot be created.
+  // Creates or replaces the file; nullptr when it cannot be created.  The
+  // program's outputs are created through create_or_stop.
   static OutFile* open(const std::string& name, bool binary = false);
   const std::string& name() const { return name_; }
   void line(std::string_view text);                 // writes text and a newline
   void bytes(const void* data, std::size_t n);      // raw bytes (binary files)
   void flush();
-  void close();                                     // flushes, closes, leaves the table
+  void close();  // flushes, closes, leaves the table of open files, frees the buffer
   void written();  // after appending to buf_ directly: flushes when due
   bool is_open() const { return fp_ != nullptr; }
-  ~OutFile();
 
   // Implementation data.
   std::FILE* fp_ = nullptr;
   bool owned_ = true;
   std::string name_;
   std::string buf_;
+
+ private:
+  friend struct FileStore;
+  OutFile() = default;
+  ~OutFile() = default;  // owned by the text layer, never deleted
 };
 
 OutFile& screen();  // standard output
@@ -178,6 +185,9 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items);
 
 enum class Rd { ok, end, err };
 
+// An input file, read whole into memory.  Owned by the text layer like an
+// output file: a reader holds a reference and ends it with close(), which
+// frees its lines.
 class InFile {
  public:
   // Reads the whole file; nullptr when it cannot be opened.
@@ -195,6 +205,11 @@ class InFile {
   std::string name_;
   std::vector<std::string> lines_;
   std::size_t pos_ = 0;
+
+ private:
+  friend struct FileStore;
+  InFile() = default;
+  ~InFile() = default;  // owned by the text layer, never deleted
 };
 
 // Layout input: reads one record (one or more lines) into the targets.

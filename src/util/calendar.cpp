@@ -7,6 +7,7 @@
 #include "log/log.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
+#include "util/missing.h"
 
 namespace brenloc {
 
@@ -21,12 +22,12 @@ int run_month_days(int year, int l) {
 int julian(int m_mon, int m_day) {
   // The day is judged first, and never against the month's length: day 0
   // is the last day of the month before.
-  if (m_day < -998) return -999;
+  if (is_missing(m_day)) return kMissingInt;
   if (m_day < 0 || m_day > 31) {
     tio::writef(tio::screen(), {" THE DAY ", m_day, " IS NOT A VALID DATE"});
     myexit(71);
   }
-  if (m_mon < -998) return -999;
+  if (is_missing(m_mon)) return kMissingInt;
   if (m_mon < 1 || m_mon > 12) {
     tio::writef(tio::screen(), {" THE MONTH ", m_mon, " IS NOT A VALID MONTH"});
     myexit(72);
@@ -61,9 +62,9 @@ void clndr(int jday, int& m_mon, int& m_day) {
     m_day = 31;
     return;
   }
-  if (jday == -999) {
-    m_mon = -999;
-    m_day = -999;
+  if (is_missing_exact(jday)) {
+    m_mon = kMissingInt;
+    m_day = kMissingInt;
     return;
   }
   say({"An invalid day of year value was passed to CLNDR() function: ", jday,

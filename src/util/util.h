@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "textio/textio.h"
 
 namespace brenloc {

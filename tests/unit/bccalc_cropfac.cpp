@@ -6,6 +6,7 @@
 
 #include "cropreq/blaney.h"
 #include "shared/gcommon.h"
+#include "util/sun.h"
 #include "util/util.h"
 
 using namespace brenloc;

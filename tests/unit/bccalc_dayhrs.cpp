@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "cropreq/blaney.h"
+#include "util/sun.h"
 #include "shared/gcommon.h"
 
 using namespace brenloc;

@@ -78,8 +78,8 @@ TEST(Bd1Bytes, StationFieldDescriptorIs93UnalignedBytes) {
 
 TEST(Bd1Bytes, DataFieldDescriptorIs43UnalignedBytes) {
   std::string b;
-  bd1_put_data_field(b, Bd1Field{'R', 4, "Irrigation Water Reqt", 1, "ACFT"});
-  bd1_put_data_field(b, Bd1Field{'I', 4, "Year", 0, ""});
+  bd1_put_data_field(b, Bd1Field{'R', 4, "Irrigation Water Reqt", 1, "ACFT", 4});
+  bd1_put_data_field(b, Bd1Field{'I', 4, "Year", 0, "", bd1_key_year});
   ASSERT_EQ(b.size(), 86u);
   std::string want = "R" + bytes({4, 0, 0, 0}) + "Irrigation Water Reqt" + blanks(3) + bytes({1, 0, 0, 0}) +
                      "ACFT" + blanks(6) + "I" + bytes({4, 0, 0, 0}) + "Year" + blanks(20) +

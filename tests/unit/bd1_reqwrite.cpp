@@ -12,6 +12,7 @@
 #include "bd1/bd1req.h"
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
+#include "shared/totals.h"
 
 using namespace brenloc;
 
@@ -80,11 +81,8 @@ struct ReqScenario : ::testing::Test {
       g12.reqt(2, 1, m) = 10.0f;
       g12.effppt(2, 1, m) = 2.0f;
       g6.m_area(1, 1, m) = g6.m_area(2, 1, m) = -1.0f;
-      for (int k = 0; k <= 1; ++k)
-        subbasin.sbtarea(k, 1, m) = subbasin.sbmarea(k, 1, m) = subbasin.sbettot(k, 1, m) =
-            subbasin.sbeffppt(k, 1, m) = subbasin.sbreqt(k, 1, m) = 0.0f;
-      basin.btarea(1, m) = basin.bmarea(1, m) = basin.bettot(1, m) = basin.beffppt(1, m) = basin.breqt(1, m) = 0.0f;
     }
+    clear_totals();
     g12.reqt(2, 1, 3) = -999.0f;
   }
   void TearDown() override {
@@ -170,9 +168,9 @@ TEST_F(ReqScenario, StructureScenarioWithoutDistrictsDailyFields) {
   EXPECT_TRUE(slurp((dir / "case.BD1").string()) == want);
   // The daily field set leaves the modeled acreage alone; the sums are kept.
   EXPECT_EQ(g6.m_area(1, 1, 1), -1.0f);
-  EXPECT_EQ(subbasin.sbreqt(1, 1, 1), 50.0f);
-  EXPECT_EQ(basin.btarea(1, 3), 200.0f);
-  EXPECT_EQ(basin.bmarea(1, 3), 100.0f);
+  EXPECT_EQ(district_total(SumQ::reqt, 1, 1, 1), 50.0f);
+  EXPECT_EQ(scenario_total(SumQ::tarea, 1, 3), 200.0f);
+  EXPECT_EQ(scenario_total(SumQ::marea, 1, 3), 100.0f);
 }
 
 TEST(Bd1Stations, CountAndIndexesWithAndWithoutDistricts) {

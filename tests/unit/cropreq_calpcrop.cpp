@@ -14,7 +14,7 @@
 #include "cropreq/gtemp.h"
 #include "cropreq/mainxc.h"
 #include "cropreq/obc.h"
-#include "driver/driver.h"
+#include "cropreq/season.h"
 #include "shared/gcommon.h"
 #include "shared/xccommon.h"
 
@@ -144,15 +144,14 @@ TEST_F(Parcels, MissingTemperatureMissesOnlyThatMonthsRequirement) {
 TEST_F(Parcels, SeasonListAndSubirrigatedCategories) {
   auto here = std::filesystem::current_path();
   std::filesystem::current_path(dir);
-  drv.season = tio::OutFile::open("season.csv");
+  season_open();
   g1a.iflood = 2;
   subirr.subname(1) = "GRASS";
   subirr.subname(2) = "SEDGE";
   gtemp_open();
   calpcrop(1);
   gtemp_close();
-  delete drv.season;
-  drv.season = nullptr;
+  season_close();
   g1a.iflood = 0;
 
   std::vector<std::string> season, gt;

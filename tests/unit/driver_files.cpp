@@ -33,13 +33,11 @@ void read_rcu(const std::string& text) {
   ASSERT_NE(f, nullptr);
   read_response_file(*f);
   f->close();
-  delete f;
 }
 
 // Closes the control file after a first part read on its own.
 void close_ctl() {
   drv.ctl->close();
-  delete drv.ctl;
   drv.ctl = nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 #include "input/input.h"
 #include "input_support.h"
+#include "shared/totals.h"
 
 using namespace brenloc;
 using namespace inputtest;
@@ -91,12 +92,12 @@ TEST(InputDistrict, AggregateFlagsByStructureCount) {
 TEST(InputDistrict, ClearsModeledAcreageAndAccumulators) {
   fresh();
   g6.m_area(3, 2, 5) = 7.0f;
-  subbasin.sbreqt(4, 1, 1) = 2.0f;
-  basin.breqt(1, 12) = 3.0f;
+  district_total(SumQ::reqt, 4, 1, 1) = 2.0f;
+  scenario_total(SumQ::reqt, 1, 12) = 3.0f;
   sb_init();
   EXPECT_EQ(g6.m_area(3, 2, 5), 0.0f);
-  EXPECT_EQ(subbasin.sbreqt(4, 1, 1), 0.0f);
-  EXPECT_EQ(basin.breqt(1, 12), 0.0f);
+  EXPECT_EQ(district_total(SumQ::reqt, 4, 1, 1), 0.0f);
+  EXPECT_EQ(scenario_total(SumQ::reqt, 1, 12), 0.0f);
 }
 
 TEST(InputDistrict, MoreThanOneHundredDistrictsAreRefused) {

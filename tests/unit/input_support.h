@@ -72,7 +72,6 @@ struct LogCapture {
     if (f) {
       f->close();
       tio::set_log(nullptr);
-      delete f;
       f = nullptr;
     }
     std::ifstream in(path);

@@ -63,7 +63,6 @@ TEST(Skipn, PassesOverCommentsAndBlankLines) {
       EXPECT_EQ(line, c.next) << c.text;
     }
     f->close();
-    delete f;
     std::remove(path.c_str());
   }
 }
@@ -76,7 +75,6 @@ TEST(Skipn, FourthLineAfterTwoCommentsAndAnEmptyLine) {
   skipn(*f);
   EXPECT_EQ(f->line_no(), 3);  // three lines consumed: the fourth is next
   f->close();
-  delete f;
   std::remove(path.c_str());
 }
 

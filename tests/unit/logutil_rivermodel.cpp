@@ -108,7 +108,6 @@ TEST(RiverModel, OverflowingValueIsNotedInTheLog) {
   rivermodel();
   tio::set_log(nullptr);
   log->close();
-  delete log;
   const std::string ddc = slurp(base + ".ddc");
   EXPECT_NE(ddc.find("1950 0100501        1235.   -999.      0.      3.      0.********    117."), std::string::npos)
       << ddc;

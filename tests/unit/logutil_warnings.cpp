@@ -23,7 +23,6 @@ std::string written(F f) {
   EXPECT_NE(out, nullptr);
   f(*out);
   out->close();
-  delete out;
   std::string s = slurp(path);
   std::remove(path.c_str());
   return s;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/gcommon.h"
+#include "shared/totals.h"
 
 using namespace brenloc;
 
@@ -39,13 +40,17 @@ TEST(SharedRecords, FileNameResetKeepsDrainAndExcessFiles) {
 }
 
 TEST(SharedRecords, IndexRangesOfDistrictsAndWarnings) {
-  subbasin.sbreqt(0, 1, 1) = 1.5f;
-  subbasin.sbreqt(100, 130, 12) = 2.5f;
-  EXPECT_EQ(subbasin.sbreqt(0, 1, 1), 1.5f);
-  EXPECT_EQ(subbasin.sbreqt(100, 130, 12), 2.5f);
+  district_total(SumQ::reqt, 0, 1, 1) = 1.5f;
+  district_total(SumQ::reqt, 100, 130, 12) = 2.5f;
+  EXPECT_EQ(district_total(SumQ::reqt, 0, 1, 1), 1.5f);
+  EXPECT_EQ(district_total(SumQ::reqt, 100, 130, 12), 2.5f);
   logwarn.lgwrswcnt(100, 800) = 3;
   EXPECT_EQ(logwarn.lgwrswcnt(100, 800), 3);
   g12.reqt(1200, 130, 14) = 4.0f;
   EXPECT_EQ(g12.reqt(1200, 130, 14), 4.0f);
+  // A study of the longest period still has its all-years row and its
+  // scenario-average row.
+  g12.reqt(1200, lim::max_years + 2, 14) = 5.0f;
+  EXPECT_EQ(g12.reqt(1200, lim::max_years + 2, 14), 5.0f);
   EXPECT_EQ(sizeof(g14.adminent), 8u);
 }

@@ -62,7 +62,6 @@ std::string report(int meth, int rx, const std::vector<Day>& days, const ptab& r
   for (const Day& d : days) foutput(1, d.doy, 1, 1, re);
   std::string name = opmfile->name();
   opmfile->close();
-  delete opmfile;
   opmfile = nullptr;
   std::string s = slurp(name);
   std::filesystem::remove(name);

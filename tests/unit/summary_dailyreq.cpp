@@ -100,7 +100,6 @@ class Protopc : public ::testing::Test {
   }
   std::string report() {
     opmfile->close();
-    delete opmfile;
     opmfile = nullptr;
     std::ifstream in(path_, std::ios::binary);
     std::stringstream ss;

@@ -33,7 +33,6 @@ std::string run_summary() {
   sumfile = tio::OutFile::open(path.string());
   summary();
   sumfile->close();
-  delete sumfile;
   sumfile = nullptr;
   std::string s = slurp(path.string());
   std::filesystem::remove(path);

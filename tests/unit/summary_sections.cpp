@@ -38,7 +38,6 @@ std::string sum_text(const std::function<void()>& body) {
   sumfile = tio::OutFile::open(path.string());
   body();
   sumfile->close();
-  delete sumfile;
   sumfile = nullptr;
   std::string s = slurp(path.string());
   std::filesystem::remove(path);

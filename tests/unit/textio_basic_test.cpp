@@ -70,7 +70,7 @@ TEST(TextioBasic, ReadLayoutAndFree) {
   EXPECT_EQ(tio::readf(*f, {a}), tio::Rd::end);
   f->backspace();
   EXPECT_EQ(tio::readf(*f, {a}), tio::Rd::err);
-  delete f;
+  f->close();
 }
 
 TEST(TextioBasic, StopMalformed) {
@@ -135,7 +135,6 @@ TEST(TextioBasic, OutFileBuffersAndCloses) {
   f->close();
   EXPECT_FALSE(f->is_open());
   EXPECT_EQ(slurp(p), want);
-  delete f;
   EXPECT_EQ(tio::OutFile::open(tmp_name() + "no_such_dir/x"), nullptr);
 }
 

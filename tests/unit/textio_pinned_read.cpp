@@ -287,7 +287,7 @@ TEST(TextioRead, FreeFormOverLines) {
   EXPECT_EQ(c, 9);
   EXPECT_TRUE(f->at_end());
   EXPECT_EQ(tio::readf(*f, {a}), tio::Rd::end);
-  delete f;
+  f->close();
 }
 
 TEST(TextioRead, LinesCrLfAndPositioning) {
@@ -312,14 +312,14 @@ TEST(TextioRead, LinesCrLfAndPositioning) {
   EXPECT_EQ(f->line_no(), 0);
   ASSERT_TRUE(f->getline(s));
   EXPECT_EQ(s, "a");
-  delete f;
+  f->close();
   std::string e = make_file("textio_empty.txt", "");
   f = tio::InFile::open(e);
   ASSERT_NE(f, nullptr);
   EXPECT_TRUE(f->at_end());
   int i = 0;
   EXPECT_EQ(tio::read(*f, tio::Layout("(I5)"), {i}), tio::Rd::end);
-  delete f;
+  f->close();
   EXPECT_EQ(tio::InFile::open(tmp_name() + "textio_no_such_file"), nullptr);
 }
 
@@ -354,7 +354,7 @@ TEST(TextioRead, LayoutRecordsOverLines) {
   static const tio::Layout sl("(I3,/,I3)");
   EXPECT_EQ(tio::read(*f, sl, {a, b}), tio::Rd::end);
   EXPECT_EQ(a, 7);
-  delete f;
+  f->close();
 }
 
 // Runs of targets count one by one, also through reversion.

@@ -2,8 +2,8 @@
 // table of 2-degree bands 0..64 degrees north.  Reads nothing but its
 // argument; the Blaney-Criddle run leaves the result in pclite (xxx02) and
 // the input summary uses it for every station.
-#include "cropreq/blaney.h"
 #include "log/log.h"
+#include "util/sun.h"
 
 #include <cmath>
 

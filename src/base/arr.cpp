@@ -1,5 +1,5 @@
 // Range failure of a record index in the checked build.
-#include "shared/arr.h"
+#include "base/arr.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // computation later.  Reads and leaves no records.
 #include <cmath>
 
-#include "input/input.h"
+#include "util/readin.h"
 
 namespace brenloc {
 

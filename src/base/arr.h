@@ -1,4 +1,5 @@
-// Fixed-width texts and 1-based fixed-size arrays for the shared records.
+// Base types beneath the text layer and the shared records: fixed-width
+// texts and 1-based fixed-size arrays.  Includes nothing of the program.
 //
 // fstr<N> is a blank-padded text of exactly N characters, the type of every
 // character member of the shared records.  A record in static storage starts
