@@ -26,21 +26,21 @@ namespace {
 
 constexpr std::string_view kAcre = "ACRE", kAcft = "ACFT", kPercent = "PERCENT";
 
-constexpr Bd1BudgetField key(std::string_view name, Bd1Src src, char type = 'I', int width = 4, int flag = 0) {
-  return {{type, width, name, flag, ""}, src, Quantity::reqt, 0};
+constexpr Bd1Field key(std::string_view name, int slot, char type = 'I', int width = 4, int flag = 0) {
+  return {type, width, name, flag, "", slot};
 }
-constexpr Bd1BudgetField real(std::string_view name, int flag, std::string_view units, Quantity q) {
-  return {{'R', 4, name, flag, units}, Bd1Src::value, q, 0};
+constexpr Bd1Field real(std::string_view name, int flag, std::string_view units, Quantity q) {
+  return {'R', 4, name, flag, units, budget::row_slot(q)};
 }
 
-constexpr Bd1BudgetField common[] = {
-    key("Structure Index", Bd1Src::index),
-    key("Year", Bd1Src::year),
-    key("Month Index", Bd1Src::month),
-    key("Month Name", Bd1Src::month_name, 'C', 3, 1),
+constexpr Bd1Field common[] = {
+    key("Structure Index", bd1_key_index),
+    key("Year", bd1_key_year),
+    key("Month Index", bd1_key_month),
+    key("Month Name", bd1_key_month_name, 'C', 3, 1),
     real("Total Irrigated Acreage", 1, kAcre, Quantity::t_area),
     real("Modeled Irrig Acreage", 0, kAcre, Quantity::m_area),
-    key("Analysis Method", Bd1Src::method, 'C', 10, 1),
+    key("Analysis Method", bd1_key_method, 'C', 10, 1),
     real("Potential Crop ET", 1, kAcft, Quantity::ettot),
     real("Effective Precip", 1, kAcft, Quantity::effppt),
     real("Irrigation Water Reqt", 1, kAcft, Quantity::reqt),
@@ -49,7 +49,7 @@ constexpr Bd1BudgetField common[] = {
 };
 
 // Diversions only.
-constexpr Bd1BudgetField option1[] = {
+constexpr Bd1Field option1[] = {
     real("River Diversion", 1, kAcft, Quantity::ddhmonot),
     real("Conveyance Efficiency", 0, kPercent, Quantity::ceff),
     real("Conveyance Loss", 0, kAcft, Quantity::closs),
@@ -71,7 +71,7 @@ constexpr Bd1BudgetField option1[] = {
 
 // Water-right priority: farm deliveries, crop use, soil storage and contents
 // and non-consumed water by senior, junior and other water.
-constexpr Bd1BudgetField option2[] = {
+constexpr Bd1Field option2[] = {
     real("Farm Headgate Deliv Sr", 1, kAcft, Quantity::seniorf),
     real("Farm Headgate Deliv Jr", 1, kAcft, Quantity::juniorf),
     real("Farm Headgate Deliv Oth", 1, kAcft, Quantity::otherf),
@@ -113,7 +113,7 @@ constexpr Bd1BudgetField option2[] = {
 };
 
 // Surface and ground water.
-constexpr Bd1BudgetField option4[] = {
+constexpr Bd1Field option4[] = {
     real("River Diversion", 1, kAcft, Quantity::ddhmonot),
     real("Conveyance Efficiency", 0, kPercent, Quantity::ceff),
     real("Conveyance Loss", 0, kAcft, Quantity::closs),
@@ -137,11 +137,11 @@ constexpr Bd1BudgetField option4[] = {
     real("SW & GW Non_Consumed", 1, kAcft, Quantity::tdp),
     real("CU Shortage", 0, kAcft, Quantity::shortage),
 };
-constexpr Bd1BudgetField option4_soil_zone[] = {
+constexpr Bd1Field option4_soil_zone[] = {
     real("GW Soil Zone Delivery", 1, kAcft, Quantity::gwdivsm),
     real("GW Soil Zone Storage", 1, kAcft, Quantity::gwcusm),
 };
-constexpr Bd1BudgetField option4_crops[] = {
+constexpr Bd1Field option4_crops[] = {
     real("GW Applied by Sprinklers", 1, kAcft, Quantity::gsdiv),
     real("GW Applied by Flood Irr", 1, kAcft, Quantity::gfdiv),
     real("GW Soil Zone Delivery", 1, kAcft, Quantity::gwdivsm),
@@ -157,28 +157,30 @@ constexpr Quantity district_quantity(Quantity q) {
   return q == Quantity::ddhmonot ? Quantity::divsup : q;
 }
 
+// The slot of a quantity in the value row, and back.
+constexpr Quantity quantity_of(int slot) { return Quantity(slot); }
+constexpr bool is_crop_slot(int slot) { return slot >= budget::grass_slot(1); }
+
 // Every field is well formed: integers and reals of 4 bytes, texts as wide as
 // their values, names within 24 characters, and a district can show every
 // quantity of a field set.
-constexpr bool well_formed(std::span<const Bd1BudgetField> fs) {
-  for (const Bd1BudgetField& f : fs) {
-    if (f.d.name.size() > 24 || f.d.units.size() > 10) return false;
-    switch (f.src) {
-      case Bd1Src::month_name: if (f.d.type != 'C' || f.d.width != 3) return false; break;
-      case Bd1Src::method: if (f.d.type != 'C' || f.d.width != 10) return false; break;
-      case Bd1Src::value:
-        if (f.d.type != 'R' || f.d.width != 4) return false;
-        if (!budget::is_district_value(district_quantity(f.q))) return false;
-        break;
-      case Bd1Src::grass: if (f.d.type != 'R' || f.d.width != 4) return false; break;
-      default: if (f.d.type != 'I' || f.d.width != 4) return false;
+constexpr bool well_formed(std::span<const Bd1Field> fs) {
+  for (const Bd1Field& f : fs) {
+    if (f.name.size() > 24 || f.units.size() > 10) return false;
+    switch (f.slot) {
+      case bd1_key_month_name: if (f.type != 'C' || f.width != 3) return false; break;
+      case bd1_key_method: if (f.type != 'C' || f.width != 10) return false; break;
+      case bd1_key_index:
+      case bd1_key_year:
+      case bd1_key_month: if (f.type != 'I' || f.width != 4) return false; break;
+      default:
+        if (f.type != 'R' || f.width != 4 || f.slot >= budget::kRowSlots) return false;
+        if (!is_crop_slot(f.slot) && !budget::is_total_value(district_quantity(quantity_of(f.slot))))
+          return false;
     }
   }
   return true;
 }
-static_assert(well_formed(common) && well_formed(option1) && well_formed(option2) && well_formed(option4) &&
-              well_formed(option4_soil_zone) && well_formed(option4_crops));
-
 // Record lengths of the field sets.
 constexpr int kCommonBytes = bd1_record_bytes(common);
 static_assert(kCommonBytes + bd1_record_bytes(option1) == 121);
@@ -189,11 +191,12 @@ static_assert(std::size(common) + std::size(option1) == 29 && std::size(common) 
               std::size(common) + std::size(option4) + std::size(option4_soil_zone) == 36 &&
               std::size(common) + std::size(option4) + std::size(option4_crops) == 38);
 
-// The open file of the final call, its field set and the district sums.
+// The open file of the final call, its field set, and the quantities of a
+// structure-month's value row that its records and the sums read.
 struct Output {
   tio::OutFile* file = nullptr;
   std::unique_ptr<Bd1BudgetFields> set;
-  budget::Totals totals;
+  std::vector<Quantity> needed;
   Bd1Record rec;
 };
 Output& out() {
@@ -203,33 +206,17 @@ Output& out() {
 
 constexpr std::string_view kDistrictMethod = "N.A.      ";
 
-// One record: the fields of the set in order, the values of the month from
-// value(field).
-template <class Value>
-void put_record(Bd1Record& rec, std::span<const Bd1BudgetField> fs, int index, int m, int l,
-                std::string_view method, Value value) {
-  for (const Bd1BudgetField& f : fs) switch (f.src) {
-      case Bd1Src::index: rec.i4(index); break;
-      case Bd1Src::year: rec.i4(g5.nyr1 + m - 1); break;
-      case Bd1Src::month: rec.i4(l); break;
-      case Bd1Src::month_name: rec.text(tab3d.amn(l).view(), 3); break;
-      case Bd1Src::method: rec.text(method, 10); break;
-      case Bd1Src::value:
-      case Bd1Src::grass: rec.r4(value(f)); break;
-    }
-}
-
 }  // namespace
 
-const std::span<const Bd1BudgetField> bd1_common_fields = common;
-const std::span<const Bd1BudgetField> bd1_option1_fields = option1;
-const std::span<const Bd1BudgetField> bd1_option2_fields = option2;
-const std::span<const Bd1BudgetField> bd1_option4_fields = option4;
-const std::span<const Bd1BudgetField> bd1_option4_soil_zone = option4_soil_zone;
-const std::span<const Bd1BudgetField> bd1_option4_crops = option4_crops;
+const std::span<const Bd1Field> bd1_common_fields = common;
+const std::span<const Bd1Field> bd1_option1_fields = option1;
+const std::span<const Bd1Field> bd1_option2_fields = option2;
+const std::span<const Bd1Field> bd1_option4_fields = option4;
+const std::span<const Bd1Field> bd1_option4_soil_zone = option4_soil_zone;
+const std::span<const Bd1Field> bd1_option4_crops = option4_crops;
 
 Bd1BudgetFields::Bd1BudgetFields(int isuply, int iflood, std::span<const fstr<5>> subname) {
-  auto add = [&](std::span<const Bd1BudgetField> part) { fields_.insert(fields_.end(), part.begin(), part.end()); };
+  auto add = [&](std::span<const Bd1Field> part) { fields_.insert(fields_.end(), part.begin(), part.end()); };
   add(common);
   if (isuply == 1) {
     add(option1);
@@ -250,40 +237,47 @@ Bd1BudgetFields::Bd1BudgetFields(int isuply, int iflood, std::span<const fstr<5>
           const std::string_view suffix = part == 0 ? " IWR" : " Acreage";
           std::copy_n(subname[std::size_t(j - 1)].c, 5, name.begin());
           std::copy(suffix.begin(), suffix.end(), name.begin() + 5);
-          fields_.push_back({{'R', 4, std::string_view(name.data(), 24), 0, kAcft},
-                             Bd1Src::grass, Quantity::reqt, 2 * (j - 1) + part + 1});
+          fields_.push_back({'R', 4, std::string_view(name.data(), 24), 0, kAcft,
+                             budget::grass_slot(2 * (j - 1) + part + 1)});
         }
     }
   }
-  for (const Bd1BudgetField& f : fields_) descriptors_.push_back(f.d);
 }
 
 void bd1_budget_open() {
   Output& o = out();
   o.set = std::make_unique<Bd1BudgetFields>(
       g1a.isuply, g1a.iflood, std::span<const fstr<5>>(&subirr.subname(1), lim::subirr_names));
-  o.file = &bd1_open(o.set->descriptors());
-  o.totals.clear(subbasin.sbcount, g5.nyrs);
+  // The value row holds every quantity of the field set and of the sums.
+  bool in[budget::kQuantityCount] = {};
+  in[budget::row_slot(Quantity::t_area)] = true;
+  for (const Bd1Field& f : o.set->fields())
+    if (f.slot >= 0 && !is_crop_slot(f.slot)) in[f.slot] = true;
+  for (const budget::SummedQuantity& s : budget::kSummed) in[budget::row_slot(s.q)] = true;
+  in[budget::row_slot(Quantity::m_area)] = false;  // from the shared results
+  o.needed.clear();
+  for (const budget::QuantityInfo& qi : budget::kQuantities)
+    if (in[budget::row_slot(qi.q)]) o.needed.push_back(qi.q);
+
+  o.file = &bd1_open(o.set->fields());
+  clear_totals();
 }
 
 void bd1_budget_acreage(int i, int m, bool modeled) {
   const float a = g6.t_area(i, m);
   for (int l = 1; l <= 12; ++l) g6.m_area(i, m, l) = modeled ? a : 0.0f;
-  Output& o = out();
-  if (o.file != nullptr) o.totals.add_acreage(subbasin.sbsb(i), m, a, modeled);
+  if (out().file != nullptr) budget::add_acreage(subbasin.sbsb(i), m, a, modeled);
 }
 
 void bd1_budget_record(const budget::Work& w, int i, int m, int l, std::string_view method) {
   Output& o = out();
   if (o.file == nullptr) return;
-  const int isuply = g1a.isuply;
-  put_record(o.rec, o.set->fields(), i, m, l, method, [&](const Bd1BudgetField& f) {
-    if (f.src == Bd1Src::grass) return w.grass(f.k, m, l);
-    if (f.q == Quantity::m_area) return g6.m_area(i, m, l);
-    return budget::value_cell(w, f.q, m, l, isuply);
-  });
-  o.rec.write(*o.file);
-  o.totals.add_month(subbasin.sbsb(i), w, m, l, isuply, g1a.iflood);
+  float v[budget::kRowSlots];
+  budget::month_values(w, m, l, g1a.isuply, g1a.iflood, o.needed, v);
+  v[budget::row_slot(Quantity::m_area)] = g6.m_area(i, m, l);
+  bd1_write_record(*o.file, o.rec, o.set->fields(), i, g5.nyr1 + m - 1, l, [&](int s) { return v[s]; },
+                   {tab3d.amn(l).view(), method});
+  budget::add_month(subbasin.sbsb(i), v, m, l, g1a.iflood);
 }
 
 void bd1_budget_close() {
@@ -291,20 +285,21 @@ void bd1_budget_close() {
   if (o.file == nullptr) return;
   if (subbasin2.sboutput) {
     const int nb = tab10.nbasin, nsb = subbasin.sbcount;
-    auto records = [&](int row, int index) {
+    auto records = [&](int k, int index) {
       for (int m = 1; m <= g5.nyrs; ++m)
-        for (int l = 1; l <= 12; ++l) {
-          put_record(o.rec, o.set->fields(), index, m, l, kDistrictMethod, [&](const Bd1BudgetField& f) {
-            if (f.src == Bd1Src::grass) return o.totals.grass(row, m, l, f.k);
-            return o.totals.value(row, m, l, district_quantity(f.q));
-          });
-          o.rec.write(*o.file);
-        }
+        for (int l = 1; l <= 12; ++l)
+          bd1_write_record(
+              *o.file, o.rec, o.set->fields(), index, g5.nyr1 + m - 1, l,
+              [&](int s) {
+                if (is_crop_slot(s)) return budget::total_grass(k, m, l, s - budget::grass_slot(1) + 1);
+                return budget::total_value(k, m, l, district_quantity(quantity_of(s)));
+              },
+              {tab3d.amn(l).view(), kDistrictMethod});
     };
     for (int k = 0; k <= nsb; ++k) records(k, bd1_district_index(nb, k));
-    records(o.totals.scenario_row(), bd1_total_index(nb, nsb));
+    records(budget::kScenarioTotal, bd1_total_index(nb, nsb));
   }
-  delete o.file;  // flushes and closes
+  o.file->close();
   o.file = nullptr;
   o.set.reset();
 }

@@ -25,52 +25,27 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "bd1/bd1frame.h"
-#include "budget/quantity.h"
 #include "budget/work.h"
-#include "shared/arr.h"
+#include "base/arr.h"
 #include "shared/limits.h"
 
 namespace brenloc {
 
-// What a field of a budget record holds.
-enum class Bd1Src : std::uint8_t {
-  index,       // station index (int4)
-  year,        // calendar year (int4)
-  month,       // month 1..12 (int4)
-  month_name,  // "Jan".."Dec" (3 characters)
-  method,      // "Calculated", "Prorated  ", "N.A.      " (10 characters)
-  value,       // the month's value of quantity q (real4)
-  grass,       // subirrigated crop series k of the month (real4)
-};
-
-struct Bd1BudgetField {
-  Bd1Field d;
-  Bd1Src src;
-  budget::Quantity q;  // Bd1Src::value
-  int k;               // Bd1Src::grass: 2j-1 requirement, 2j acreage of crop j
-};
-
 // The fixed parts of the field sets (the subirrigated crop fields of option
-// 4 are generated, two per crop).
-extern const std::span<const Bd1BudgetField> bd1_common_fields;      // fields 1-12
-extern const std::span<const Bd1BudgetField> bd1_option1_fields;     // 13-29
-extern const std::span<const Bd1BudgetField> bd1_option2_fields;     // 13-48
-extern const std::span<const Bd1BudgetField> bd1_option4_fields;     // 13-34
-extern const std::span<const Bd1BudgetField> bd1_option4_soil_zone;  // 35-36 without crops
-extern const std::span<const Bd1BudgetField> bd1_option4_crops;      // 35-38 with crops
-
-// Bytes of a record of the fields.
-constexpr int bd1_record_bytes(std::span<const Bd1BudgetField> fields) {
-  int n = 0;
-  for (const Bd1BudgetField& f : fields) n += f.d.width;
-  return n;
-}
+// 4 are generated, two per crop).  A field carries a key of the frame or the
+// slot of its quantity in the value row of a structure-month
+// (budget/totals.h); the district records take the same slot from the sums.
+extern const std::span<const Bd1Field> bd1_common_fields;      // fields 1-12
+extern const std::span<const Bd1Field> bd1_option1_fields;     // 13-29
+extern const std::span<const Bd1Field> bd1_option2_fields;     // 13-48
+extern const std::span<const Bd1Field> bd1_option4_fields;     // 13-34
+extern const std::span<const Bd1Field> bd1_option4_soil_zone;  // 35-36 without crops
+extern const std::span<const Bd1Field> bd1_option4_crops;      // 35-38 with crops
 
 // The field set of a water supply option (1, 2 or 4) with iflood
 // subirrigated crops named subname(1..iflood): the crop fields are named
@@ -81,14 +56,11 @@ class Bd1BudgetFields {
   Bd1BudgetFields(const Bd1BudgetFields&) = delete;
   Bd1BudgetFields& operator=(const Bd1BudgetFields&) = delete;
 
-  std::span<const Bd1BudgetField> fields() const { return fields_; }
-  // The descriptors alone, as the frame writes them.
-  std::span<const Bd1Field> descriptors() const { return descriptors_; }
+  std::span<const Bd1Field> fields() const { return fields_; }
   int record_bytes() const { return bd1_record_bytes(fields_); }
 
  private:
-  std::vector<Bd1BudgetField> fields_;
-  std::vector<Bd1Field> descriptors_;
+  std::vector<Bd1Field> fields_;
   std::array<std::array<char, 24>, 2 * lim::subirr_names> crop_names_;  // names of the crop fields
 };
 

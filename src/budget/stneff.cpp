@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "budget/derived.h"
+#include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "textio/textio.h"
 #include "util/util.h"
@@ -53,23 +54,22 @@ Files& files() {
 }
 
 tio::OutFile* create(std::string_view ext, std::string_view label) {
-  static const tio::Layout title("('# ',A16,' Station Efficiency file for TOLLBECK')");
-  static const tio::Layout text("(A)");
+  static const tio::Layout L_title("('# ',A16,' Station Efficiency file for TOLLBECK')");
   tio::OutFile& f = tio::create_or_stop(scenario_file(ext));
-  tio::write(f, title, {label});
-  for (std::string_view line : kHeadAfterTitle) tio::write(f, text, {line});
+  tio::write(f, L_title, {label});
+  rpt_lines(f, kHeadAfterTitle, 0);
   return &f;
 }
 
 void row(tio::OutFile& f, int i, const std::array<float, 12>& eff) {
-  static const tio::Layout layout("(5X,A12,12F8.0,'             ')");
+  static const tio::Layout L_row("(5X,A12,12F8.0,'             ')");
   float pct[12];
   for (int l = 0; l < 12; ++l) pct[l] = 100.0f * eff[std::size_t(l)];
-  tio::write(f, layout, {tab3a.bas_id(i).sub(1, 12), tio::Out::reals(pct, 12)});
+  tio::write(f, L_row, {tab3a.bas_id(i).sub(1, 12), tio::Out::reals(pct, 12)});
 }
 
 void close(tio::OutFile*& f) {
-  delete f;  // flushes and closes
+  f->close();
   f = nullptr;
 }
 

@@ -1,57 +1,54 @@
 // District and scenario totals of the water budget (see totals.h).
 //
-// Reads the Work table of each structure; leaves the sums of the Totals
-// object.  Called by the budget's ".BD1" writer: cleared when the final call
-// opens the file, added after each structure record, read by the district
-// and scenario records.
+// Reads the value rows of the structure-months; leaves the shared totals
+// (shared/totals.h).  Called by the budget's ".BD1" writer: the totals are
+// cleared when the final call opens the file, the acreages added by the
+// first pass, each structure-month after its record, and read by the
+// district and scenario records.
 #include "budget/totals.h"
 
 #include "budget/derived.h"
+#include "util/missing.h"
 
 namespace brenloc::budget {
 
-void Totals::clear(int sbcount, int nyrs) {
-  rows_ = sbcount + 2;  // districts 0..sbcount, then the scenario
-  nyrs_ = nyrs;
-  sums_.assign(std::size_t(rows_) * std::size_t(nyrs) * 12 * kSumSlots, 0.0f);
+namespace {
+
+float& total(int k, int key, int m, int l) {
+  return k == kScenarioTotal ? scenario_total(SumQ(key), m, l) : district_total(SumQ(key), k, m, l);
 }
 
-void Totals::add_acreage(int k, int m, float t_area, bool modeled) {
-  static constexpr int total = sum_slot(Quantity::t_area), model = sum_slot(Quantity::m_area);
-  for (int row : {k, scenario_row()})
-    for (int l = 1; l <= 12; ++l) {
-      float* s = at(row, m, l);
-      s[total] += t_area;
-      if (modeled) s[model] += t_area;
-    }
+}  // namespace
+
+void month_values(const Work& w, int m, int l, int isuply, int iflood, std::span<const Quantity> qs,
+                  float* v) {
+  for (Quantity q : qs) v[row_slot(q)] = value_cell(w, q, m, l, isuply);
+  for (int k = 1; k <= 2 * iflood; ++k) v[grass_slot(k)] = w.grass(k, m, l);
 }
 
-void Totals::add_month(int k, const Work& w, int m, int l, int isuply, int iflood) {
-  float v[kSumSlots];
-  for (int s = 0; s < kSummedCount; ++s) {
-    const Quantity q = kSummed[s].q;
-    if (q == Quantity::t_area || q == Quantity::m_area) {
-      v[s] = 0.0f;  // added by the first pass
-    } else if (q == Quantity::sfeff) {
-      v[s] = w.sfeff(m) * w.t_area(m);  // weighted by the acreage
-    } else {
-      v[s] = value_cell(w, q, m, l, isuply);
-      if (!kSummed[s].always && !is_summed(v[s])) v[s] = 0.0f;
-    }
-  }
-  for (int j = 1; j <= lim::grass_cats; ++j) {
-    const float g = j <= 2 * iflood ? w.grass(j, m, l) : 0.0f;
-    v[kSummedCount + j - 1] = is_summed(g) ? g : 0.0f;
-  }
-  for (int row : {k, scenario_row()}) {
-    float* s = at(row, m, l);
-    for (int j = 0; j < kSumSlots; ++j) s[j] += v[j];
+void add_acreage(int k, int m, float t_area, bool modeled) {
+  for (int l = 1; l <= 12; ++l) {
+    add_to_totals(SumQ::tarea, k, m, l, t_area);
+    if (modeled) add_to_totals(SumQ::marea, k, m, l, t_area);
   }
 }
 
-float Totals::value(int row, int m, int l, Quantity q) const {
+void add_month(int k, const float* v, int m, int l, int iflood) {
+  for (const SummedQuantity& s : kSummed) {
+    float x = v[row_slot(s.q)];
+    if (!s.always && !is_summed(x)) continue;
+    if (s.by_area) x = x * v[row_slot(Quantity::t_area)];
+    add_to_totals(SumQ(total_key(s.q)), k, m, l, x);
+  }
+  for (int j = 1; j <= 2 * iflood; ++j) {
+    const float x = v[grass_slot(j)];
+    if (is_summed(x)) add_to_totals(SumQ(total_grass_key(j)), k, m, l, x);
+  }
+}
+
+float total_value(int k, int m, int l, Quantity q) {
   auto ratio = [](float num, float den) { return den > 0.0f ? num / den : 0.0f; };
-  auto s = [&](Quantity x) { return sum(row, m, l, x); };
+  auto s = [&](Quantity x) { return total(k, total_key(x), m, l); };
   switch (q) {
     case Quantity::ceff:
       return ratio(s(Quantity::fdiv) - s(Quantity::tail), s(Quantity::divsup));
@@ -67,8 +64,10 @@ float Totals::value(int row, int m, int l, Quantity q) const {
     case Quantity::gwcu_net:
       return s(Quantity::gwcu) - s(Quantity::gwcusm);
     default:
-      return sum_slot(q) >= 0 ? s(q) : 0.0f;
+      return total_key(q) >= 0 ? s(q) : 0.0f;
   }
 }
+
+float total_grass(int k, int m, int l, int j) { return total(k, total_grass_key(j), m, l); }
 
 }  // namespace brenloc::budget

@@ -137,7 +137,6 @@ TEST(Bd1BudgetFieldSets, CountsAndRecordLengthsOfEveryOption) {
                  Case{4, 2, 42, 173}, Case{4, 5, 48, 197}}) {
     Bd1BudgetFields set(c.isuply, c.iflood, names);
     EXPECT_EQ(set.fields().size(), c.count) << c.isuply << " " << c.iflood;
-    EXPECT_EQ(set.descriptors().size(), c.count);
     EXPECT_EQ(set.record_bytes(), c.bytes) << c.isuply << " " << c.iflood;
   }
 }
