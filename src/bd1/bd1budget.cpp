@@ -4,8 +4,9 @@
 //
 // Reads isuply, iflood (g1a), nyrs, nyr1 (g5), amn, subname, sboutput,
 // sbcount, sbsb, m_area (g6) and, through the frame, the station labels;
-// reads each structure's Work table.  Leaves the header counts in bdb and
-// the file; the district and scenario sums are its own.  Called by the
+// reads each structure's Work table.  Leaves the header counts in bdb, the
+// modeled acreage m_area, the district and scenario totals (shared/totals.h)
+// and the file.  Called by the
 // budget's final call: open at its start, a record per structure-month from
 // the structure report, close after the second pass.
 #include "bd1/bd1budget.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "budget/derived.h"
 #include "budget/totals.h"
 #include "shared/bindat.h"
 #include "shared/gcommon.h"
@@ -147,9 +147,6 @@ constexpr Bd1Field option4_crops[] = {
     real("GW Soil Zone Delivery", 1, kAcft, Quantity::gwdivsm),
     real("GW Soil Zone Storage", 1, kAcft, Quantity::gwcusm),
 };
-// Each subirrigated crop adds its requirement and its acreage.
-constexpr int kCropFieldBytes = 2 * 4;
-
 // The district records show the sum of the structures' river diversions of
 // the month where a structure record shows the diversion that entered its
 // budget.
@@ -181,7 +178,10 @@ constexpr bool well_formed(std::span<const Bd1Field> fs) {
   }
   return true;
 }
-// Record lengths of the field sets.
+static_assert(well_formed(common) && well_formed(option1) && well_formed(option2) && well_formed(option4) &&
+              well_formed(option4_soil_zone) && well_formed(option4_crops));
+
+// Record lengths of the field sets (each subirrigated crop adds 8 bytes).
 constexpr int kCommonBytes = bd1_record_bytes(common);
 static_assert(kCommonBytes + bd1_record_bytes(option1) == 121);
 static_assert(kCommonBytes + bd1_record_bytes(option2) == 197);
@@ -254,7 +254,8 @@ void bd1_budget_open() {
   for (const Bd1Field& f : o.set->fields())
     if (f.slot >= 0 && !is_crop_slot(f.slot)) in[f.slot] = true;
   for (const budget::SummedQuantity& s : budget::kSummed) in[budget::row_slot(s.q)] = true;
-  in[budget::row_slot(Quantity::m_area)] = false;  // from the shared results
+  // Set from the shared results and the report's month row.
+  for (Quantity q : {Quantity::m_area, Quantity::cutot, Quantity::shortage}) in[budget::row_slot(q)] = false;
   o.needed.clear();
   for (const budget::QuantityInfo& qi : budget::kQuantities)
     if (in[budget::row_slot(qi.q)]) o.needed.push_back(qi.q);
@@ -269,12 +270,15 @@ void bd1_budget_acreage(int i, int m, bool modeled) {
   if (out().file != nullptr) budget::add_acreage(subbasin.sbsb(i), m, a, modeled);
 }
 
-void bd1_budget_record(const budget::Work& w, int i, int m, int l, std::string_view method) {
+void bd1_budget_record(const budget::Work& w, int i, int m, int l, std::string_view method, float cutot,
+                       float shortage) {
   Output& o = out();
   if (o.file == nullptr) return;
   float v[budget::kRowSlots];
-  budget::month_values(w, m, l, g1a.isuply, g1a.iflood, o.needed, v);
+  budget::month_values(w, m, l, g1a.iflood, o.needed, v);
   v[budget::row_slot(Quantity::m_area)] = g6.m_area(i, m, l);
+  v[budget::row_slot(Quantity::cutot)] = cutot;
+  v[budget::row_slot(Quantity::shortage)] = shortage;
   bd1_write_record(*o.file, o.rec, o.set->fields(), i, g5.nyr1 + m - 1, l, [&](int s) { return v[s]; },
                    {tab3d.amn(l).view(), method});
   budget::add_month(subbasin.sbsb(i), v, m, l, g1a.iflood);

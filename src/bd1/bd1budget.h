@@ -82,10 +82,13 @@ void bd1_budget_acreage(int i, int m, bool modeled);
 // The record of structure i, year index m, month l, written right after the
 // month's row of the structure report, then the month's addition to the
 // district and scenario sums.  w is the structure's Work table after its
-// years have been computed; method is the year's analysis method text
-// ("Calculated" or "Prorated  "); the modeled acreage comes from
-// g6.m_area(i,m,l).  Nothing happens when no file is open (presimulation).
-void bd1_budget_record(const budget::Work& w, int i, int m, int l, std::string_view method);
+// years have been computed; the report's month row hands on the year's
+// analysis method ("Calculated" or "Prorated  "), the month's consumptive use
+// from the diversions cutot (option 4) and its consumptive-use shortage; the
+// modeled acreage comes from g6.m_area(i,m,l).  Nothing happens when no file
+// is open (presimulation).
+void bd1_budget_record(const budget::Work& w, int i, int m, int l, std::string_view method, float cutot,
+                       float shortage);
 
 // After the second pass: with district output the records of districts 0..
 // sbcount and of the scenario total (years, then months), then the file is

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "budget/derived.h"
+#include "budget/params.h"
 #include "report/rpthead.h"
 #include "shared/gcommon.h"
 #include "textio/textio.h"

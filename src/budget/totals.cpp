@@ -20,9 +20,8 @@ float& total(int k, int key, int m, int l) {
 
 }  // namespace
 
-void month_values(const Work& w, int m, int l, int isuply, int iflood, std::span<const Quantity> qs,
-                  float* v) {
-  for (Quantity q : qs) v[row_slot(q)] = value_cell(w, q, m, l, isuply);
+void month_values(const Work& w, int m, int l, int iflood, std::span<const Quantity> qs, float* v) {
+  for (Quantity q : qs) v[row_slot(q)] = value_cell(w, q, m, l);
   for (int k = 1; k <= 2 * iflood; ++k) v[grass_slot(k)] = w.grass(k, m, l);
 }
 

@@ -42,10 +42,10 @@ constexpr int row_slot(Quantity q) { return int(q); }
 constexpr int grass_slot(int k) { return kQuantityCount + k - 1; }  // series k = 1..10
 
 // Fills the slots of the quantities qs and of the first 2 x iflood crop
-// series with month l of year index m of the Work table.  m_area is not in
-// the Work table: the caller sets its slot.
-void month_values(const Work& w, int m, int l, int isuply, int iflood, std::span<const Quantity> qs,
-                  float* v);
+// series with month l of year index m of the Work table.  The modeled
+// acreage, the consumptive use from the diversions and the shortage are not
+// in the Work table: the caller sets their slots.
+void month_values(const Work& w, int m, int l, int iflood, std::span<const Quantity> qs, float* v);
 
 // ---------------------------------------------------------------- sums
 

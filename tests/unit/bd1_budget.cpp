@@ -114,13 +114,21 @@ void acreage(int i, const Work& w, bool modeled = true) {
   }
 }
 
+// The record of a structure-month with what the structure report hands on:
+// the shortage of options 1 and 2, no consumptive use from ground water.
+void record(const Work& w, int i, int m, int l) {
+  const float r = w.reqreqts(m, l), e = w.estcrpt(m, l);
+  const float shortage = r < -998.0f || e < -998.0f ? -999.0f : r - e;
+  bd1_budget_record(w, i, m, l, "Calculated", w.crop_cut(m, l), shortage);
+}
+
 // Writes every structure's records (pass order as given) and closes.
 void write_all(std::initializer_list<std::pair<int, const Work*>> structures, int nyrs) {
   bd1_budget_open();
   for (auto [i, w] : structures) acreage(i, *w);
   for (auto [i, w] : structures)
     for (int m = 1; m <= nyrs; ++m)
-      for (int l = 1; l <= 12; ++l) bd1_budget_record(*w, i, m, l, "Calculated");
+      for (int l = 1; l <= 12; ++l) record(*w, i, m, l);
   bd1_budget_close();
 }
 
@@ -192,7 +200,7 @@ TEST_F(BudgetBd1, MissingMonthsWriteMissingValuesAndZeroModeledAcreage) {
   w->reqreqts(1, 5) = w->estcrpt(1, 5) = w->wbu(1, 5) = -999.0f;
   bd1_budget_open();
   acreage(1, *w, false);
-  for (int l = 1; l <= 12; ++l) bd1_budget_record(*w, 1, 1, l, "Calculated");
+  for (int l = 1; l <= 12; ++l) record(*w, 1, 1, l);
   bd1_budget_close();
   const std::string b = bd1();
   const std::size_t r = kHeader + 3 * kStationField + 29 * kDataField + kStation + 4 * 121;
@@ -292,8 +300,8 @@ TEST_F(BudgetBd1, DistrictRatiosOfTheSums) {
   bd1_budget_open();
   acreage(1, *a);
   acreage(2, *bw, false);
-  for (int l = 1; l <= 12; ++l) bd1_budget_record(*a, 1, 1, l, "Calculated");
-  for (int l = 1; l <= 12; ++l) bd1_budget_record(*bw, 2, 1, l, "Calculated");
+  for (int l = 1; l <= 12; ++l) record(*a, 1, 1, l);
+  for (int l = 1; l <= 12; ++l) record(*bw, 2, 1, l);
   bd1_budget_close();
 
   const std::string b = bd1();
@@ -350,7 +358,7 @@ TEST_F(BudgetBd1, OptionTwoNetNonConsumedAndReplacementRequirement) {
   budget::end_structure(*w, 0, 2);
   bd1_budget_open();
   acreage(1, *w);
-  for (int l = 1; l <= 12; ++l) bd1_budget_record(*w, 1, 1, l, "Calculated");
+  for (int l = 1; l <= 12; ++l) record(*w, 1, 1, l);
   bd1_budget_close();
 
   const std::string b = bd1();
