@@ -219,8 +219,11 @@ TEST_F(BudgetBd1, OptionFourTwoCropsThreeStructuresTwoYearsWithDistricts) {
   subbasin.sbsb(1) = subbasin.sbsb(2) = subbasin.sbsb(3) = 1;
   auto w = plain_work(2);
   for (int m = 1; m <= 2; ++m)
-    for (int l = 1; l <= 12; ++l)
+    for (int l = 1; l <= 12; ++l) {
       for (int k = 1; k <= 4; ++k) w->grass(k, m, l) = float(k);
+      w->seniorf(m, l) = 40.0f;
+      w->divcu(m, l) = 30.0f;
+    }
   write_all({{1, w.get()}, {3, w.get()}, {2, w.get()}}, 2);
 
   const std::string b = bd1();
@@ -266,6 +269,9 @@ TEST_F(BudgetBd1, OptionFourTwoCropsThreeStructuresTwoYearsWithDistricts) {
   EXPECT_EQ(r4_at(b, d1 + 33), 60.0f);           // ET 3 x 20
   EXPECT_FLOAT_EQ(r4_at(b, d1 + 53 + 6 * 4), 0.6f);  // Max Application Effic, weighted
   EXPECT_EQ(r4_at(b, d1 + 173 - 4), 12.0f);      // PAST acreage 3 x 4
+  // The farm deliveries by priority and the diversion used are summed under
+  // this option too, so the district's application efficiency is 90 / 120.
+  EXPECT_FLOAT_EQ(r4_at(b, d1 + 53 + 10 * 4), 0.75f);
   // The scenario record equals the district's.
   const std::size_t t = d0 + 48 * 173 + 173 * 13;
   EXPECT_EQ(i4_at(b, t), 6);
@@ -291,6 +297,7 @@ TEST_F(BudgetBd1, DistrictRatiosOfTheSums) {
   a->seffcu(1, 1) = 60.0f;
   bw->t_area(1) = 50.0f;
   bw->sfeff(1) = 0.9f;
+  bw->tail(1, 2) = 5.0f;  // a drain supply is never missing
   for (budget::Quantity q : {budget::Quantity::divsup, budget::Quantity::ddhmonot, budget::Quantity::fdiv,
                              budget::Quantity::divcu, budget::Quantity::seniorf, budget::Quantity::ettot,
                              budget::Quantity::reqreqts, budget::Quantity::estcrpt,
@@ -325,6 +332,7 @@ TEST_F(BudgetBd1, DistrictRatiosOfTheSums) {
   EXPECT_EQ(r4_at(b, feb + 53 + 10 * 4), 0.0f);
   EXPECT_EQ(r4_at(b, feb + 53 + 11 * 4), 0.0f);
   EXPECT_FLOAT_EQ(r4_at(b, feb + 53 + 9 * 4), 0.7f);
+  EXPECT_EQ(r4_at(b, feb + 53 + 4 * 4), 5.0f);  // B's tail, added in its missing year
 }
 
 // Option 2 on months computed by the budget itself: the net non-consumed

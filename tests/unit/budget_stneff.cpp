@@ -59,6 +59,12 @@ struct StationEff : ::testing::Test {
     }
     return w;
   }
+  // One budget call that writes results, with the structure's rows.
+  static void run(const Work& w, int ddcsw, int isuply) {
+    budget::stneff_open(ddcsw, isuply);
+    budget::stneff_rows(w, 1);
+    budget::stneff_close();
+  }
 };
 
 const std::string kRow =
@@ -69,9 +75,7 @@ const std::string kRow =
 
 TEST_F(StationEff, DiversionRowTakesTheFallbackOfALowMonth) {
   auto w = work(1);
-  budget::stneff_open(1, 1);
-  budget::stneff_rows(*w, 1);
-  budget::stneff_close();
+  run(*w, 1, 1);
   const auto def = lines_of(base + ".def");
   ASSERT_EQ(def.size(), 17u);
   EXPECT_EQ(def[0], "# *.def: Diversion Station Efficiency file for TOLLBECK");
@@ -91,17 +95,13 @@ TEST_F(StationEff, FallbackUsesTheMeansOverTheYears) {
   const budget::StationEfficiencies e = budget::station_efficiencies(*w);
   EXPECT_FLOAT_EQ(e.diversion[0], 0.48f);
   EXPECT_FLOAT_EQ(e.well[0], 0.75f);
-  budget::stneff_open(2, 1);  // water-year river-model files: the same rows
-  budget::stneff_rows(*w, 1);
-  budget::stneff_close();
+  run(*w, 2, 1);  // water-year river-model files: the same rows
   EXPECT_EQ(lines_of(base + ".def").back(), kRow);
 }
 
 TEST_F(StationEff, WellFileTakesTheGroundWaterFallback) {
   auto w = work(1);
-  budget::stneff_open(1, 4);
-  budget::stneff_rows(*w, 1);
-  budget::stneff_close();
+  run(*w, 1, 4);
   const auto wef = lines_of(base + ".wef");
   ASSERT_EQ(wef.size(), 17u);
   EXPECT_EQ(wef[0], "# *.wef:      Well Station Efficiency file for TOLLBECK");
@@ -114,16 +114,12 @@ TEST_F(StationEff, WellFileTakesTheGroundWaterFallback) {
 
 TEST_F(StationEff, RightsOptionHeaderOnlyAndNoFileWithoutRiverModelOutput) {
   auto w = work(1);
-  budget::stneff_open(1, 2);
-  budget::stneff_rows(*w, 1);
-  budget::stneff_close();
+  run(*w, 1, 2);
   EXPECT_EQ(lines_of(base + ".def").size(), 16u);
   EXPECT_FALSE(std::filesystem::exists(base + ".wef"));
   std::filesystem::remove(base + ".def");
 
-  budget::stneff_open(0, 4);
-  budget::stneff_rows(*w, 1);
-  budget::stneff_close();
+  run(*w, 0, 4);
   EXPECT_FALSE(std::filesystem::exists(base + ".def"));
   EXPECT_FALSE(std::filesystem::exists(base + ".wef"));
 }
