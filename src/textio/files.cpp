@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "textio/textio_impl.h"
 
@@ -11,7 +12,10 @@ namespace tio {
 
 namespace {
 
-constexpr std::size_t flush_at = 1 << 16;
+// A file's bytes go out in writes of this size: large enough that the cost
+// of a write call vanishes beside the bytes it copies.
+constexpr std::size_t file_buffer = 1 << 20;
+constexpr std::size_t console_buffer = 1 << 12;
 
 // Never destroyed: it is still needed by the exit handler.
 std::vector<OutFile*>& table() {
@@ -26,6 +30,8 @@ OutFile& console(std::FILE* fp, const char* name) {
   f->fp_ = fp;
   f->owned_ = false;
   f->name_ = name;
+  f->buf_.reset(new char[console_buffer]);
+  f->cap_ = console_buffer;
   return *f;
 }
 
@@ -55,39 +61,49 @@ OutFile* OutFile::open(const std::string& name, bool binary) {
   (void)registered;
   std::FILE* fp = std::fopen(name.c_str(), binary ? "wb" : "w");
   if (!fp) return nullptr;
+  // The file's own buffer does the buffering: the stream passes it straight
+  // to the system.
+  std::setvbuf(fp, nullptr, _IONBF, 0);
   OutFile* f = new OutFile();
   f->fp_ = fp;
   f->name_ = name;
-  f->buf_.reserve(flush_at + 4096);
+  f->buf_.reset(new char[file_buffer]);
+  f->cap_ = file_buffer;
   table().push_back(f);
   return f;
 }
 
-void OutFile::written() {
-  if (!owned_) {
-    // The console streams are written line by line, the screen before the
-    // error stream, so that they interleave in order on a terminal.
-    if (this == &errs()) screen().flush();
-    flush();
-  } else if (buf_.size() >= flush_at) {
-    flush();
+void OutFile::make_room(std::size_t n) {
+  flush();
+  if (n > cap_) {
+    // A record longer than the whole buffer (flushed above): a larger one.
+    cap_ = std::max(n, 2 * cap_);
+    buf_.reset(new char[cap_]);
   }
 }
 
+// The console streams are written line by line, the screen before the error
+// stream, so that they interleave in order on a terminal.
+void OutFile::flush_console() {
+  if (this == &errs()) screen().flush();
+  flush();
+}
+
 void OutFile::line(std::string_view text) {
-  buf_.append(text);
-  buf_.push_back('\n');
-  written();
+  char* p = room(text.size() + 1);
+  std::memcpy(p, text.data(), text.size());
+  p[text.size()] = '\n';
+  commit(text.size() + 1);
 }
 
 void OutFile::bytes(const void* data, std::size_t n) {
-  buf_.append(static_cast<const char*>(data), n);
-  written();
+  std::memcpy(room(n), data, n);
+  commit(n);
 }
 
 void OutFile::flush() {
-  if (fp_ && !buf_.empty()) std::fwrite(buf_.data(), 1, buf_.size(), fp_);
-  buf_.clear();
+  if (fp_ && len_ > 0) std::fwrite(buf_.get(), 1, len_, fp_);
+  len_ = 0;
   if (fp_) std::fflush(fp_);
 }
 

@@ -51,6 +51,7 @@ namespace tio {
 // ---------------------------------------------------------------- layouts
 
 struct Step;  // one compiled descriptor (defined in the implementation)
+struct Plan;  // the straight record program of a simple layout (idem)
 
 class Layout {
  public:
@@ -62,6 +63,7 @@ class Layout {
   // Implementation data.
   std::vector<Step>* steps_ = nullptr;
   int revert_ = 0;  // index of the step where reversion restarts
+  Plan* plan_ = nullptr;  // nullptr: every record takes the step walk
  private:
   std::string text_;
 };
@@ -138,15 +140,32 @@ class OutFile {
   void bytes(const void* data, std::size_t n);      // raw bytes (binary files)
   void flush();
   void close();                                     // flushes, closes, leaves the table
-  void written();  // after appending to buf_ directly: flushes when due
   bool is_open() const { return fp_ != nullptr; }
   ~OutFile();
+
+  // Records are edited in place at the end of the buffer: room(n) gives n
+  // writable bytes (writing the buffer out first when it is full), commit(k)
+  // keeps the first k of them.
+  char* room(std::size_t n) {
+    if (cap_ - len_ < n) make_room(n);
+    return buf_.get() + len_;
+  }
+  void commit(std::size_t n) {
+    len_ += n;
+    if (!owned_) flush_console();
+  }
 
   // Implementation data.
   std::FILE* fp_ = nullptr;
   bool owned_ = true;
   std::string name_;
-  std::string buf_;
+  std::unique_ptr<char[]> buf_;
+  std::size_t len_ = 0;
+  std::size_t cap_ = 0;
+
+ private:
+  void make_room(std::size_t n);
+  void flush_console();
 };
 
 OutFile& screen();  // standard output
