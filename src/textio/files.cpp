@@ -135,23 +135,34 @@ void exit_program(int status) {
 InFile* InFile::open(const std::string& name) {
   std::FILE* fp = std::fopen(name.c_str(), "rb");
   if (!fp) return nullptr;
-  std::string all;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) all.append(buf, n);
-  bool bad = std::ferror(fp) != 0;
-  std::fclose(fp);
-  if (bad) return nullptr;
   InFile* f = new InFile();
+  std::string& all = f->text_;
+  // Read in large blocks straight into the text, grown as needed.
+  std::size_t n = 0;
+  all.resize(std::size_t(1) << 16);
+  while (true) {
+    if (n == all.size()) all.resize(all.size() * 2);
+    const std::size_t got = std::fread(all.data() + n, 1, all.size() - n, fp);
+    if (got == 0) break;
+    n += got;
+  }
+  all.resize(n);
+  const bool bad = std::ferror(fp) != 0;
+  std::fclose(fp);
+  if (bad) {
+    delete f;
+    return nullptr;
+  }
   f->name_ = name;
-  std::size_t p = 0;
-  while (p < all.size()) {
-    std::size_t e = all.find('\n', p);
-    std::size_t stop = e == std::string::npos ? all.size() : e;
-    std::size_t len = stop - p;
-    if (len > 0 && all[p + len - 1] == '\r') --len;
-    f->lines_.emplace_back(all, p, len);
-    p = e == std::string::npos ? all.size() : e + 1;
+  const char* b = all.data();
+  const char* e = b + all.size();
+  for (const char* p = b; p < e;) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(e - p)));
+    const char* stop = nl ? nl : e;
+    std::size_t len = std::size_t(stop - p);
+    if (len > 0 && p[len - 1] == '\r') --len;
+    f->lines_.emplace_back(p, len);
+    p = nl ? nl + 1 : e;
   }
   return f;
 }
@@ -165,6 +176,8 @@ bool InFile::getline(std::string& s) {
 void InFile::close() {
   lines_.clear();
   lines_.shrink_to_fit();
+  text_.clear();
+  text_.shrink_to_fit();
   pos_ = 0;
 }
 

@@ -199,6 +199,9 @@ enum class Rd { ok, end, err };
 
 class InFile {
  public:
+  InFile() = default;
+  InFile(const InFile&) = delete;  // the lines point into the file's own text
+  InFile& operator=(const InFile&) = delete;
   // Reads the whole file; nullptr when it cannot be opened.
   static InFile* open(const std::string& name);
   const std::string& name() const { return name_; }
@@ -210,9 +213,10 @@ class InFile {
   int line_no() const { return int(pos_); }  // lines consumed so far
   void close();
 
-  // Implementation data.
+  // Implementation data: the file's bytes and its lines within them.
   std::string name_;
-  std::vector<std::string> lines_;
+  std::string text_;
+  std::vector<std::string_view> lines_;
   std::size_t pos_ = 0;
 };
 
