@@ -188,23 +188,27 @@ constexpr std::size_t max_plan_len = 1 << 16;
 
 Plan* make_plan(const std::vector<Step>& steps) {
   std::unique_ptr<Plan> pl(new Plan());
-  std::vector<bool> written;  // columns already taken by a field or literal
-  std::size_t pos = 0, end = 0;
-  // Takes the columns [pos, pos + n); false when one is already taken.
+  std::string& image = pl->image;
+  // The current line starts at `line` in the image; pos is the column within
+  // it and end the end of what is written on it so far.
+  std::size_t line = 0, pos = 0, end = 0;
+  std::vector<bool> written;  // columns of the current line already taken
+  // Takes the columns [pos, pos + n) of the line; false when one is already
+  // taken.
   auto take = [&](std::size_t n) {
-    if (pos + n > max_plan_len) return false;
+    if (line + pos + n > max_plan_len) return false;
     if (written.size() < pos + n) written.resize(pos + n, false);
     for (std::size_t k = pos; k < pos + n; ++k) {
       if (written[k]) return false;
       written[k] = true;
     }
-    if (pl->image.size() < pos + n) pl->image.resize(pos + n, ' ');
+    if (image.size() < line + pos + n) image.resize(line + pos + n, ' ');
     if (pos + n > end) end = pos + n;
     return true;
   };
-  // Output that stops here (no item left) ends the record at `end`.
+  // Output that stops here (no item left) ends the record here.
   auto stop_here = [&] {
-    if (pl->stop_len.size() == pl->fields.size()) pl->stop_len.push_back(std::uint32_t(end));
+    if (pl->stop_len.size() == pl->fields.size()) pl->stop_len.push_back(std::uint32_t(line + end));
   };
   for (const Step& s : steps) {
     switch (s.op) {
@@ -214,13 +218,16 @@ Plan* make_plan(const std::vector<Step>& steps) {
         if ((s.op == Step::A && !s.has_w) || (s.op == Step::I && s.w == 0)) return nullptr;
         stop_here();
         if (!take(std::size_t(s.w))) return nullptr;
-        pl->fields.push_back(Plan::Field{s.op, std::int32_t(pos), s.w, s.d});
+        pl->fields.push_back(Plan::Field{s.op, std::int32_t(line + pos), s.w, s.d});
         pos += std::size_t(s.w);
         break;
       }
       case Step::Lit:
+        // A literal back among the columns already written would show in a
+        // record that stops before it.
+        if (pos < end) return nullptr;
         if (!take(s.lit.size())) return nullptr;
-        std::memcpy(pl->image.data() + pos, s.lit.data(), s.lit.size());
+        std::memcpy(image.data() + line + pos, s.lit.data(), s.lit.size());
         pos += s.lit.size();
         break;
       case Step::X:
@@ -228,16 +235,23 @@ Plan* make_plan(const std::vector<Step>& steps) {
       case Step::TL:
       case Step::TR:
         pos = moved(s, pos);
-        if (pos > max_plan_len) return nullptr;
+        if (line + pos > max_plan_len) return nullptr;
         break;
       case Step::Colon:
         stop_here();
         break;
       case Step::Slash:
-        return nullptr;
+        // The line ends at its last written column; the next starts after
+        // its newline.
+        image.resize(line + end);
+        image.push_back('\n');
+        line = image.size();
+        pos = end = 0;
+        written.clear();
+        break;
       case Step::End:
         stop_here();
-        pl->image.resize(end);
+        image.resize(line + end);
         return pl.release();
     }
   }

@@ -23,16 +23,16 @@ struct Step {
 };
 
 // The straight program of a layout whose first pass puts every field and
-// literal at a column known when the layout is compiled (no "/", no I0 or A
-// without a width, no field or literal written over another): the record's
-// literals stand on blanks in `image`, and each data field is edited in
-// place at its column.  The first record of a WRITE is written by the plan;
+// literal at a column known when the layout is compiled (no I0 or A without
+// a width, no field or literal written over another on its line): the
+// record's lines, joined by their newlines, hold their literals on blanks in
+// `image`, and each data field is edited in place at its offset.  The first record of a WRITE is written by the plan;
 // reversion (items left at the end of the layout) and an item of the wrong
 // kind leave the whole record to the step walk.
 struct Plan {
   struct Field {
     Step::Op op;  // A, I or F
-    std::int32_t col, w, d;
+    std::int32_t col, w, d;  // col: offset in the image
   };
   std::vector<Field> fields;
   // Length of the record when the items end before field k (output stops at

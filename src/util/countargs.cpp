@@ -24,7 +24,8 @@ void countargs(std::string_view mystring, int& mycount) {
     const std::uint64_t other = (((x & low7) + low7) | x) & ~low7;
     // A character starts an item where the one before it is a blank.
     const std::uint64_t before = (other << 8) | (prev_blank ? 0 : 0x80);
-    count += __builtin_popcountll(other & ~before);
+    // One high bit per starting character: their sum gathered in the top byte.
+    count += int((((other & ~before) >> 7) * 0x0101010101010101ULL) >> 56);
     prev_blank = (other >> 63) == 0;
     p += 8;
     n -= 8;

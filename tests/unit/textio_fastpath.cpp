@@ -155,10 +155,12 @@ void draw_record(std::mt19937& g, Record& r) {
         r.layout += "'" + std::string(1 + g() % 6, char('A' + g() % 26)) + "'";
         --k;
         break;
-      default:
-        r.layout += g() & 1 ? "T" + std::to_string(1 + g() % 3) : "TR" + std::to_string(g() % 3);
+      default: {
+        const unsigned c = g() % 3;
+        r.layout += c == 0 ? "/" : c == 1 ? "T" + std::to_string(1 + g() % 3) : "TR" + std::to_string(g() % 3);
         --k;
         break;
+      }
     }
   }
   r.layout += ')';
@@ -183,13 +185,16 @@ TEST(TextioFastPath, PlannedRecordsMatchTheStepWalk) {
 }
 
 TEST(TextioFastPath, PlanDecisions) {
-  // Fixed columns: planned.
+  // Fixed columns: planned, over several lines too.
   for (const char* l : {"(A1,A3,I2,A1,F8.1,9F8.2)", "(1x,I4,2X,F7.0,F6.0,2F7.0,7F8.0,F7.0,F6.0,F10.0,F7.2)",
                         "(A1,'Season Total',A1,14A1,35X,3F8.2)", "(68('_'))", "(2(F5.1):,\"x\")", "(I3,(I2,I3))",
-                        "(T5,A3,T1,A2)"})
+                        "(T5,A3,T1,A2)", "(/A1,A40,A1)", "(I2,/)", "(A2,/,T3,A2)"})
     EXPECT_NE(tio::Layout(l).plan_, nullptr) << l;
-  // A new line, a width taken from the item, a field over another: the walk.
-  for (const char* l : {"(/A1,A40,A1)", "(I2,/)", "(A)", "(1x,A)", "(I0)", "(A5,TL3,A)", "(I2,T1,I1)", "(I3,TL5,A1)"})
+  // A width taken from the item, a field over another on its line, or a
+  // literal back among written columns (it would show in a record that
+  // stops before it): the walk.
+  for (const char* l : {"(A)", "(1x,A)", "(I0)", "(A5,TL3,A)", "(I2,T1,I1)", "(I3,TL5,A1)", "(A2,/,A1,T1,A1)",
+                        "(T3,I2,T1,'x')"})
     EXPECT_EQ(tio::Layout(l).plan_, nullptr) << l;
 }
 
