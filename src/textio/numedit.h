@@ -154,32 +154,35 @@ inline std::uint64_t digits8(std::uint32_t x) {
   return t | ((v - t * 10) << 8);
 }
 
-// Places q (the magnitude times 10^d, q < 10^8, d <= 7) into a field of 4
-// to 8 characters without a branch on the digits: the eight digits of q are
-// made at once in a word (the first in its low byte), the leading zeros
-// turned to blanks, the point let in before the last d digits and the sign
-// before the first shown digit; the last w bytes of the word are the field.
-// False, with nothing written, when the number is wider than the field
-// (asterisks, or a zero integer part to drop).
+// Places q (the magnitude times 10^d, q < 10^8) into a field of 4 to 16
+// characters without a branch on the digits, when the number takes at most 8
+// characters: the eight digits of q are made at once in a word (the first in
+// its low byte), the leading zeros turned to blanks, the point let in before
+// the last d digits and the sign before the first shown digit; the field is
+// blanks and the last w bytes of the word.  False, with nothing written, when
+// the number is wider than 8 characters or than the field (asterisks, or a
+// zero integer part to drop).
 inline bool place_in_word8(char* out, int w, int d, std::uint32_t q, bool neg) {
-  const std::uint64_t dig = digits8(q);
-  const int n = 8 - __builtin_ctzll(dig | (1ULL << 63)) / 8;  // digits of q (1 for 0)
+  // The layout of the text follows from the number of digits alone; it is
+  // worked out beside the digits, which take longer.
+  const int n = ndigits(q);
   const int ilen = n > d ? n - d : 1;  // integer digits shown (at least one)
   const int len = (neg ? 1 : 0) + ilen + 1 + d;
-  if (len > w) return false;
-  std::uint64_t s = dig + 0x3030303030303030ULL;
-  s -= 0x1010101010101010ULL & low_bytes(8 - d - ilen);  // leading zeros: '0' - ' '
-  // The point goes in before the last d digits: the characters before it
-  // move one place to the front, where the first (a blank: len <= 8) falls
-  // off.
+  if (len > w || len > 8) return false;
+  const std::uint64_t zeros = 0x1010101010101010ULL & low_bytes(8 - d - ilen);  // '0' - ' '
   const std::uint64_t keep = low_bytes(8 - d);
-  std::uint64_t t = d > 0 ? (((s & keep) | (std::uint64_t('.') << (8 * (8 - d)))) >> 8) | (s & ~keep)
-                          : (s >> 8) | (std::uint64_t('.') << 56);
-  // The sign, if any, on the blank before the first digit (a random sign
-  // would cost more as a branch than as arithmetic).
-  t += std::uint64_t(neg) * (std::uint64_t('-' - ' ') << ((8 * (6 - d - ilen)) & 63));
-  if (w == 8) {
-    std::memcpy(out, &t, 8);
+  const std::uint64_t point = d > 0 ? std::uint64_t('.') << (8 * (8 - d)) : 0;
+  // The sign, if any, on the blank before the first digit ('-' is ' ' | 13).
+  const std::uint64_t sign = (0ULL - std::uint64_t(neg)) & (std::uint64_t('-' - ' ') << ((8 * (6 - d - ilen)) & 63));
+  // The digits, the leading zeros as blanks; the point goes in before the
+  // last d digits: the characters before it move one place to the front,
+  // where the first (a blank: len <= 8) falls off.
+  const std::uint64_t s = digits8(q) + 0x3030303030303030ULL - zeros;
+  const std::uint64_t t = (d > 0 ? (((s & keep) | point) >> 8) | (s & ~keep) : (s >> 8) | (std::uint64_t('.') << 56)) | sign;
+  if (w >= 8) {
+    const std::uint64_t blanks = 0x2020202020202020ULL;
+    std::memcpy(out, &blanks, 8);  // w <= 16: the blanks before the word
+    std::memcpy(out + w - 8, &t, 8);
   } else {
     const std::uint32_t head = std::uint32_t(t >> (8 * (8 - w))), tail = std::uint32_t(t >> 32);
     std::memcpy(out, &head, 4);
@@ -235,6 +238,12 @@ inline bool place_in_word(char* out, int w, int d, unsigned long long q, bool ne
   return true;
 }
 
+// The rest of the integer range: wider numbers and fields, asterisks.
+[[gnu::noinline]] inline void place_wide(char* out, int w, int d, unsigned long long q, bool neg) {
+  if (w >= 4 && w <= 16 && q < 10000000000000000ULL && place_in_word(out, w, d, q, neg)) return;
+  place_scaled(out, w, d, q, neg);
+}
+
 // Fw.d of a 32-bit real into the w characters at out.
 inline void put_fixed_f(char* out, int w, int d, float v) {
   std::uint32_t bits;
@@ -242,12 +251,8 @@ inline void put_fixed_f(char* out, int w, int d, float v) {
   unsigned long long q;
   if (w > 0 && scaled_float(bits, d, q)) {
     const bool neg = (bits >> 31) != 0;
-    if (w >= 4 && w <= 8 && q < 100000000) {
-      if (place_in_word8(out, w, d, std::uint32_t(q), neg)) return;
-    } else if (w >= 4 && w <= 16 && q < 10000000000000000ULL) {
-      if (place_in_word(out, w, d, q, neg)) return;
-    }
-    place_scaled(out, w, d, q, neg);
+    if (w >= 4 && w <= 16 && q < 100000000 && place_in_word8(out, w, d, std::uint32_t(q), neg)) return;
+    place_wide(out, w, d, q, neg);
     return;
   }
   put_fixed(out, w, d, double(v), true);
