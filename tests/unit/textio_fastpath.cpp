@@ -241,7 +241,7 @@ TEST(TextioFastPath, FileRecordsMatchFormattedTexts) {
       expect += tio::format(wide, {"'", "0100001", "'", n}) + "\n";
     }
   }
-  f->close();
+  delete f;  // flushes and closes
   std::FILE* in = std::fopen(name.c_str(), "rb");
   ASSERT_NE(in, nullptr);
   std::string got;
