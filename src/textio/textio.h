@@ -4,7 +4,9 @@
 // Layout strings are those of Fortran formatted I/O: A[w], Iw, Fw.d, nX, Tc,
 // TLn, TRn, /, quoted literals, repeat counts, nested groups and reversion.
 // A layout is compiled once into a step list (construct a tio::Layout once,
-// e.g. as a static const beside the writer) and never parsed per record.
+// e.g. as a static const beside the writer) and never parsed per record; a
+// layout whose fields sit at fixed columns also gets a plan, by which a
+// record is edited in place in the file's buffer (same bytes as the steps).
 // Output stops at the first data descriptor that has no item left; literals
 // before it are written.  Reals are rounded from their exact binary value
 // (ties to even); a negative value that rounds to zero keeps its sign; a
