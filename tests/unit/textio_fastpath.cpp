@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "textio/numedit.h"
 
 namespace {
@@ -220,7 +222,9 @@ TEST(TextioFastPath, PlansGiveRecordsUpToTheWalk) {
 // Records written to a file by the plan, in place in the file's buffer, over
 // many buffer fills: the file holds what the formatted texts hold.
 TEST(TextioFastPath, FileRecordsMatchFormattedTexts) {
-  const std::string name = testing::TempDir() + "/textio_fastpath.txt";
+  // One name per process: the release and checked unit tests run side by side.
+  const std::string name =
+      testing::TempDir() + "/textio_fastpath_" + std::to_string(::getpid()) + ".txt";
   tio::OutFile* f = tio::OutFile::open(name);
   ASSERT_NE(f, nullptr);
   static const tio::Layout row("(1x,I4,2X,F7.0,F6.2,2F7.2,7F8.2,F7.2,F6.2,F10.2,F7.2)");
