@@ -14,13 +14,19 @@ from wb_derive_common import Budget, Struct, WbScenario, write_case  # noqa: E40
 
 # North Ditch: 100 acres; surface water only on 40 flood and 20 sprinkler
 # acres, surface and ground water on 30 flood and 10 sprinkler acres; a
-# well capacity of 15.2 acre-feet per 30.4 days (0.5 af a day: 15.5 in a
-# 31-day month, 15 in a 30-day month, 14 in February, 28 days in every
-# year of a monthly-method run, 2000 included).
-IPY = (0.80, 0.60, 0.80, 40.0, 20.0, 30.0, 10.0, 15.2, 2)
+# well capacity of 16.72 acre-feet per 30.4 days (0.55 af a day: 17.05 in
+# a 31-day month, 16.5 in a 30-day month, 15.4 in February).  A
+# monthly-method run counts February as 28 days in every year, 2000
+# included: the February 2000 requirement (50 af, a winter irrigation put
+# there for this check) is left largely to the well, which pumps its
+# February capacity 15.4 (29 days would give 15.95, printed 16).  The
+# capacity also limits July and August 2000; September 1999 leaves the
+# ground-water lands less than 1 af of requirement, whose use then counts
+# as return flow (0 ground-water use).
+IPY = (0.80, 0.60, 0.80, 40.0, 20.0, 30.0, 10.0, 16.72, 2)
 NORTH = Struct("0100501", "North Ditch", {1999: IPY, 2000: IPY},
                {1999: [0, 0, 0, 10, 40, 70, 90, 75, 35, 0, 0, 0],
-                2000: [0, 0, 0, 0, 45, 80, 95, 70, 30, 0, 0, 0]},
+                2000: [0, 50, 0, 0, 45, 80, 95, 70, 30, 0, 0, 0]},
                {1999: [0, 0, 0, 0, 120, 110, 80, 100, 64, 20, 0, 0],
                 2000: [0, 0, 0, 0, 90, 150, 60, 70, 40, 0, 0, 0]})
 
