@@ -369,7 +369,7 @@ class Budget:
                 else:
                     hcs = 0.0
                 # Supply-limited consumptive use: use from the diversion plus
-                # the draw.
+                # the senior, junior and other draws (the last two 0).
                 est = add(add(add(holdt, hcs), 0.0), 0.0)
                 estcrpt[y][l] = add(0.0, est)
                 # Ground water (option 4): pumping meets the requirement left
@@ -396,7 +396,7 @@ class Budget:
                         gcu = gwcusm
                 gdiv[y][l] = gd
                 # Total consumptive use with ground water: estcrpt + gwcu -
-                # gwcusm.
+                # gwcusm (the ground water put into the soil, 0 here).
                 custot[y][l] = sub(add(estcrpt[y][l], gcu), 0.0)
                 # District supply fraction, first pass only: (use from the
                 # diversion + draw on the surface-water-only lands) / their
