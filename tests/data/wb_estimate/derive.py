@@ -19,7 +19,7 @@ all twelve diversions of 2001 become missing, then
 The requirements come from a whole replacement table (no winter carry-over),
 so a complete year's ".ddc" and ".cir" months are the table's.
 
-A third case, ../wb_presim, is this one with soil moisture (75 acre-feet
+A third case, ../wb_presim_estimates, is this one with soil moisture (75 acre-feet
 of capacity) initialised by a presimulation (soil-moisture option 2): the
 presimulation runs both passes from empty soils, estimates included, and
 leaves only each structure's final content; the final call starts from it.
@@ -33,7 +33,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from wb_derive_common import (M, Scenario, Site, control_text, header_line, ipy_text,  # noqa: E402
+from wb_month_common import (M, Scenario, Site, control_text, header_line, ipy_text,  # noqa: E402
                               monthly_line, project_table, rcr_text, river_file, structure, write_expected, f)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -84,7 +84,7 @@ case("wb_missing", 0)
 
 
 def presim_case():
-    os.chdir(os.path.join(HERE, "..", "wb_presim"))
+    os.chdir(os.path.join(HERE, "..", "wb_presim_estimates"))
     sc = Scenario("pre", [("0100501", "North Ditch"), ("0100502", "Middle Ditch")], 2000, 2001, isuply=1,
                   titles=("Presimulation of the soil moisture", "Two structures of one district", ""))
     divp = {"0100501": [[0, 0, 0, 25, 65, 105, 130, 105, 65, 25, 0, 0],

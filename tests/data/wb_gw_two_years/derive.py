@@ -17,7 +17,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from wb_derive_common import (Scenario, Site, control_text, ipy_text, monthly_line, header_line,  # noqa: E402
+from wb_month_common import (Scenario, Site, control_text, ipy_text, monthly_line, header_line,  # noqa: E402
                               project_table, rcr_text, river_file, structure, write_expected, f)
 
 sc = Scenario("wbgw", [("0100501", "North Ditch")], 2000, 2001, isuply=4,
