@@ -13,6 +13,7 @@
 #include <string>
 
 #include "budget/presim.h"
+#include "budget/reports.h"
 #include "budget/wsupsum.h"
 #include "cropreq/blaney.h"
 #include "cropreq/dailyreq.h"
@@ -252,6 +253,7 @@ void brenloc() {
     tio::writef(tio::errs(), {"Preparing Water Budget"});
     tio::writef(log, {"Preparing Water Budget:"});
     gg2k.ipresim = 0;
+    budget::install_report_hooks();
     if (g7.ism == 2) {
       gg2k.ipresim = 1;
       tio::writef(tio::errs(), {"  presimulation to initialize soil moisture"});

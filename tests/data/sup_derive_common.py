@@ -144,6 +144,7 @@ class Scenario:
                " Starting Blaney Criddle Process",
                " Reading Crop Coefficient File",
                " Preparing Water Budget:",
+               " Writing water budget output: ",
                " Writing consumptive use summary",
                " ", " ", " Brenloc Control File Simulation Information Options:", " " + "-" * 52]
         out += [t.ljust(120) for t in self.titles]
