@@ -24,17 +24,6 @@ using logutil_test::slurp;
 
 namespace {
 
-std::vector<std::string> lines_of(const std::string& name) {
-  std::vector<std::string> lines;
-  const std::string text = slurp(name);
-  for (std::size_t p = 0; p < text.size();) {
-    const std::size_t e = text.find('\n', p);
-    lines.push_back(text.substr(p, e - p));
-    p = e + 1;
-  }
-  return lines;
-}
-
 fstr<12> selector(std::string_view s) {
   fstr<12> f;
   f = s;
@@ -60,7 +49,7 @@ TEST(BudgetFourcat, HeaderLines) {
   const std::string name = logutil_test::scratch("h.4wb");
   fourcat_open(name, selector("0100501"), 0);
   fourcat_close();
-  const std::vector<std::string> r = lines_of(name);
+  const std::vector<std::string> r = logutil_test::file_lines(name);
   ASSERT_EQ(r.size(), 16u);
   EXPECT_EQ(r[0], "# Brenloc Version 14.0.1            10/04/21    ");
   EXPECT_EQ(r[1], "# Scenario name: " + padr("scen", 200));
@@ -180,7 +169,7 @@ TEST(BudgetFourcat, SelectionOfTheStructures) {
   fourcat_open(name, selector("ditch_a"), 0);
   fourcat_month("DITCH_A     ", 2000, *w, 1, 1, in, computed);
   fourcat_close();
-  EXPECT_EQ(lines_of(name).size(), 16u);
+  EXPECT_EQ(logutil_test::file_lines(name).size(), 16u);
 
   // One structure: its computed months, not those of the missing path.
   fourcat_open(name, selector("0100501"), 0);
@@ -189,7 +178,7 @@ TEST(BudgetFourcat, SelectionOfTheStructures) {
   fourcat_month("0100502     DITCH B", 2000, *w, 1, 1, in, computed);
   fourcat_month("0100501     DITCH A", 2000, *w, 1, 3, in, computed);
   fourcat_close();
-  std::vector<std::string> r = lines_of(name);
+  std::vector<std::string> r = logutil_test::file_lines(name);
   ASSERT_EQ(r.size(), 18u);
   EXPECT_TRUE(r[16].starts_with("2000   1"));
   EXPECT_TRUE(r[17].starts_with("2000   3"));
@@ -200,7 +189,7 @@ TEST(BudgetFourcat, SelectionOfTheStructures) {
   for (const char* id : {"S1          ", "S3          ", "S2          "})
     fourcat_month(id, 2000, *w, 1, 1, in, computed);
   fourcat_close();
-  r = lines_of(name);
+  r = logutil_test::file_lines(name);
   ASSERT_EQ(r.size(), 19u);
   EXPECT_EQ(r[7], "# Four Land Category Report for Structure         everything  ");
   EXPECT_TRUE(r[16].ends_with(" S1          "));

@@ -18,7 +18,6 @@
 using namespace brenloc;
 using namespace brenloc::budget;
 using logutil_test::padr;
-using logutil_test::slurp;
 
 namespace {
 
@@ -59,13 +58,7 @@ struct Scenario {
     const std::string name = logutil_test::scratch("report.swb");
     swb_open(name);
     swb_write(*w, *s, f);
-    std::vector<std::string> lines;
-    const std::string text = slurp(name);
-    for (std::size_t p = 0; p < text.size();) {
-      const std::size_t e = text.find('\n', p);
-      lines.push_back(text.substr(p, e - p));
-      p = e + 1;
-    }
+    std::vector<std::string> lines = logutil_test::file_lines(name);
     ::unlink(name.c_str());
     return lines;
   }
