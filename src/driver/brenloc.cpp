@@ -28,6 +28,7 @@
 #include "shared/version.h"
 #include "shared/limits.h"
 #include "supply/replace.h"
+#include "supply/supply.h"
 #include "util/util.h"
 
 namespace brenloc {
@@ -201,7 +202,11 @@ void brenloc() {
   // 9. Crop characteristics.
   rdcch();
 
-  // 10. Water supply.
+  // 10. Water supply: diversions, rights and priority shares.
+  if (g1a.isuply > 0) {
+    say({"Reading Water Supply File:  ", gg2f.ddhfile});
+    slimit();
+  }
 
   // 11. Crop distribution.
   rdcds();
@@ -246,6 +251,8 @@ void brenloc() {
   proj();
 
   // 18. Water supply summary of each structure.
+  if (g1a.isuply > 0)
+    for (int ib = 1; ib <= tab10.nbasin; ++ib) wsupply(ib);
 
   // 19. River-model files.
   rivermodel();

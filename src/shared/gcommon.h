@@ -134,7 +134,7 @@ inline Gg2g gg2g;
 struct Gg2h {
   fname_t ddrfile, vapfile;
   a1<fstr<12>, 1, gc::ST> wsid;                   // climate station ids
-  a3<float, 1, gc::S, 1, gc::Y, 1, 14> divsup;    // monthly historic diversion, acre-feet; col 13 annual
+  a3<float, 1, gc::S, 1, gc::Y, 1, 14> divsup;   // monthly historic diversion, acre-feet; col 13 annual
 };
 inline Gg2h gg2h;
 
@@ -175,13 +175,15 @@ inline Tab9bb tab9bb;
 
 struct Gg1a {
   a1<int, 1, 12> month;                           // days per month
-  a2<int, 1, gc::S, 1, gc::Y> iflags;             // 1 when a diversion line was found
+  a2<int, 1, gc::S, 1, gc::Y> iflags;            // 1 when a diversion line was found (by line row)
   a2<float, 1, gc::S, 1, lim::rights> rights;     // administration number of each right
+  a2<float, 1, gc::S, 1, lim::rights> rightss;    // decree of each right, cfs
 };
 inline Gg1a gg1a;
 
 struct Gg1b {
-  a1<int, 1, 12> middle;  // mid-month day of year
+  a1<int, 1, 12> middle;                          // mid-month day of year
+  a3<float, 1, gc::S, 1, gc::Y, 1, 13> tmpsup;   // diversion year lines as read (by line row)
 };
 inline Gg1b gg1b;
 
@@ -336,6 +338,11 @@ struct Gg1c {
 inline Gg1c gg1c;
 
 // ------------------------------------------------------------ water supply
+
+struct G1 {
+  a3<float, 1, gc::S, 1, gc::Y, 1, 12> persen, peroth;  // senior and beyond-decree shares
+};
+inline G1 g1;
 
 struct Gg2a { int dbyear, deyear, ifir; };
 inline Gg2a gg2a;

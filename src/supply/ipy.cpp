@@ -165,7 +165,7 @@ void read_ipy() {
     else
       g13.sfeff(i, m) = ratio_or_zero(t4 * fl + t5 * sp + t6 * fl + t7 * sp, t4 + t5 + t6 + t7);
     g13.gfeff(i, m) = ratio_or_zero(t6 * fl + t7 * sp, t6 + t7);
-    for (int l = 1; l <= 12; ++l) g13.mprate(i, m, l) = t8 / 30.4f * float(run_month_days(year, l));
+    for (int l = 1; l <= 12; ++l) g13.mprate(i, m, l) = t8 / 30.4f * float(budget_days(year, l));
     if (g1a.isuply == 4 && t6 + t7 > 0.0f && t8 < 0.001f) budget_warning(53, subj);
   }
 

@@ -8,6 +8,8 @@
 // Reads bas_id and nbasin to match the structure ids; leaves no records.
 #pragma once
 
+#include "supply/wateryear.h"
+
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,7 +22,7 @@ namespace brenloc {
 struct YearHeader {
   int first = 0, last = 0;   // years of the header
   fstr<3> type;              // year type as written
-  bool water_years() const { return type == "WYR"; }
+  YearType year_type() const { return brenloc::year_type(type); }
 };
 
 struct MonthLine {

@@ -58,8 +58,8 @@ void readrcr(int flag, std::string_view name) {
   //      structure-year replaces an earlier one.
   tio::InFile* f = open_or_error6(name);
   const YearHeader h = read_year_header(*f);
-  const bool wy = h.water_years();
-  const int last = last_line_year(wy, g5.nyr2);
+  const YearType yt = h.year_type();
+  const int last = last_line_year(yt);
   const StructureIds ids;
   MonthLine ln;
   while (read_month_line(*f, ln)) {
@@ -76,10 +76,12 @@ void readrcr(int flag, std::string_view name) {
   const int ylines = last - g5.nyr1 + 1;
   for (int k = 1; k <= tab10.nbasin; ++k)
     for (int y = 1; y <= ylines; ++y)
-      place_water_year(wy, y, g5.nyrs, [&](int p, int yy, int l) {
+      for (int p = 1; p <= 12; ++p) {
+        int yy = 0, l = 0;
+        if (!place_water_year(yt, g5.nyr1 + y - 1, p, yy, l)) continue;
         const float x = g12.tmprcr(k, y, p);
         if (!is_missing_or_below(x)) g12.reqt(k, yy, l) = x;
-      });
+      }
 }
 
 void readepr(int flag, std::string_view name) {

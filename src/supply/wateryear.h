@@ -1,46 +1,48 @@
-// Placement of a line of a monthly time-series file into the study's year
-// rows.  A monthly file with a year type holds one line of twelve values per
-// structure and year: in calendar-year form ("CYR") January to December of
-// the line's year; in water-year form ("WYR", October to September) the line
-// of water year Y holds October, November and December of calendar year
-// Y-1 in its positions 1-3 and January to September of Y in positions 4-12.
+// Placement of the twelve values of a monthly time-series line into the
+// calendar months of the study, for every monthly file with a year type in
+// its header (historic diversions ".ddh", pumping capacities ".pvh", drain
+// and tailwater ".dra", replacement requirements ".rcr"/".pcr").
 //
-// So the study's first water-year line gives January-September of the
-// first study year (its October-December lie before the study), and the
-// line of water year nyr2+1 gives October-December of the last study year.
-// Every value the file holds for the study period lands in exactly one
-// study month; nothing is shifted to another month or turned into a zero.
+// A line of calendar year Y (type anything but "WYR") holds January to
+// December of Y.  A line of water year Y (type "WYR", October to September)
+// holds October, November and December of Y-1 in positions 1-3 and January
+// to September of Y in positions 4-12.  A study of nyr1..nyr2 therefore
+// needs the calendar lines nyr1..nyr2, or the water-year lines nyr1..nyr2+1:
+// the first study year's January-September come from water year nyr1 and
+// the last study year's October-December from water year nyr2+1.  Every
+// value of a line that falls inside the study is placed exactly once;
+// values of months outside the study are dropped.
 //
-// Used by the readers of the pumping, drain and tailwater, and replacement
-// requirement files; reads and leaves no records.
+// Reads nyr1, nyr2, nyrs (g5); leaves nothing.
 #pragma once
+
+#include "base/arr.h"
 
 namespace brenloc {
 
-// Calls put(p, yy, l) for each position p = 1..12 of the line of year index
-// y (calendar or water year nyr1 + y - 1) whose month lies in the study:
-// yy is the year index (1..nyrs) and l the month (1 = January) of the value
-// at position p.  water_years chooses the form.  y may be 1..nyrs, and
-// nyrs + 1 for a water-year line (it gives only October-December of the
-// last year).
-template <class Put>
-void place_water_year(bool water_years, int y, int nyrs, Put&& put) {
-  for (int p = 1; p <= 12; ++p) {
-    int yy = y, l = p;
-    if (water_years) {
-      if (p <= 3) {
-        yy = y - 1;  // October-December of the year before
-        l = p + 9;
-      } else {
-        l = p - 3;
-      }
-    }
-    if (yy >= 1 && yy <= nyrs) put(p, yy, l);
-  }
-}
+enum class YearType { calendar, water };
+
+// Year type of a header's year-type field: "WYR" is water years, anything
+// else calendar years.
+YearType year_type(const fstr<3>& ytype);
+
+// Header years as calendar study years covered: water years lose one year
+// at each end (first + 1, last - 1), calendar years stay.
+void header_study_years(YearType t, int& first, int& last);
+
+// Row of a line of year `year` in a line-indexed table: 1 for the line of
+// nyr1; 0 when the line holds no month of the study.  Calendar rows run
+// 1..nyrs, water-year rows 1..nyrs + 1 (the row after the last study year
+// is the line of water year nyr2 + 1).
+int line_row(YearType t, int year);
+
+// Calendar month of position p (1..12) of the line of year `year`: the study
+// year index y (1..nyrs) and month l (1..12).  False when that month lies
+// outside the study (y and l are then left alone).
+bool place_water_year(YearType t, int year, int p, int& y, int& l);
 
 // Last calendar or water year of a line that holds values of the study
 // period: nyr2, or nyr2 + 1 in water-year form.
-inline int last_line_year(bool water_years, int nyr2) { return water_years ? nyr2 + 1 : nyr2; }
+int last_line_year(YearType t);
 
 }  // namespace brenloc

@@ -37,14 +37,14 @@ template <class Put, class Listed, class Unknown>
 void read_structure_months(tio::InFile& f, std::string_view period_text, Put put, Listed listed,
                            Unknown unknown) {
   const YearHeader h = read_year_header(f);
-  const bool wy = h.water_years();
-  const int jyr1 = wy ? h.first + 1 : h.first;
-  const int jyr2 = wy ? h.last - 1 : h.last;
+  const YearType yt = h.year_type();
+  int jyr1 = h.first, jyr2 = h.last;
+  header_study_years(yt, jyr1, jyr2);
   if (g5.nyr1 < jyr1 || jyr2 < g5.nyr2) {
     tell({"Stop.", period_text});
     tio::exit_program(1);
   }
-  const int last = last_line_year(wy, g5.nyr2);
+  const int last = last_line_year(yt);
   const StructureIds ids;
   MonthLine ln;
   while (read_month_line(f, ln)) {
@@ -55,8 +55,10 @@ void read_structure_months(tio::InFile& f, std::string_view period_text, Put put
       continue;
     }
     listed(i);
-    place_water_year(wy, ln.year - g5.nyr1 + 1, g5.nyrs,
-                     [&](int p, int m, int l) { put(i, m, l, ln.v[p - 1]); });
+    for (int p = 1; p <= 12; ++p) {
+      int m = 0, l = 0;
+      if (place_water_year(yt, ln.year, p, m, l)) put(i, m, l, ln.v[p - 1]);
+    }
   }
   f.close();
 }

@@ -2,7 +2,7 @@
 // days-per-month table month (gg1a), which the daily computation switches
 // to 29 days in February while it handles a leap year (set_february, which
 // writes month(2)), and the February of a year as the requirement phase
-// counted it (run_month_days, which reads the ET method flag1).  Otherwise
+// counted it (budget_days, which reads the ET method flag1).  Otherwise
 // leaves nothing.
 #include "log/log.h"
 #include "shared/gcommon.h"
@@ -13,10 +13,9 @@ namespace brenloc {
 
 void set_february(int year) { gg1a.month(2) = year % 4 == 0 ? 29 : 28; }
 
-int run_month_days(int year, int l) {
+int budget_days(int year, int l) {
   if (l != 2) return gg1a.month(l);
-  if (g1a.flag1 == 1) return 28;
-  return year % 4 == 0 ? 29 : 28;
+  return g1a.flag1 > 2 && year % 4 == 0 ? 29 : 28;
 }
 
 int julian(int m_mon, int m_day) {

@@ -18,11 +18,11 @@ void clndr(int jday, int& m_mon, int& m_day);
 // Sets February of the days-per-month table for calendar year `year`: 29
 // days in a year divisible by 4, else 28.
 void set_february(int year);
-// Days of month l of calendar year `year` as the requirement phase counted
-// them, whatever the days-per-month table holds now: February has 28 days
-// in a monthly-method run (its 365-day calendar) and the year's own length
-// with a daily method.
-int run_month_days(int year, int l);
+// Days of month l of calendar year `year` as the water budget counts them:
+// February has 28 days in a monthly-method run (flag1 1) and its own
+// length in a daily-method run (29 in years divisible by 4).  Reads flag1
+// and leaves the days-per-month table alone.
+int budget_days(int year, int l);
 // Passes over the comment lines ("#" as the first item) at the current
 // position; the next line read is the first one that is not a comment.
 void skipn(tio::InFile& nf);

@@ -628,3 +628,59 @@ TEST(BudgetDwb, PassFilesLeaveNothingInTheWorkingFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BudgetDwb, FactsFromTheSharedRecords) {
+  const int i = 1199;  // a row no other test fills
+  const G1a keep_g1a = g1a;
+  const G5 keep_g5 = g5;
+  g1a.isuply = 4;
+  g1a.iflood = 1;
+  g5.nyr1 = 1990;
+  g5.nyr2 = 1991;
+  tab3a.bas_id(i) = "0100599     LAST DITCH";
+  g14.scapatot(i, 1) = 350.2f;
+  g14.senasp(i) = 12.5f;
+  g13.sper(i, 1) = 0.25f;
+  g13.fleff(i, 1) = 0.5f;
+  g13.speff(i, 1) = 0.75f;
+  subbasin.ceff(i, 1) = 0.9f;
+  gg2m.missdiv(i, 2) = 1;
+  g13.swgwspac(i, 2) = 20.0f;
+  g13.gmode(i, 2) = 1;
+  tab10a.nparce(i, 2) = 16;
+  for (int k = 1; k <= 16; ++k) {
+    subbasin.crpname(k, 2) = "C" + std::to_string(k);
+    gg2n.atxt(i, k, 2) = std::to_string(10 * k);
+  }
+  subbasin.crpname(17, 2) = "Total";
+  gg2n.atxt(i, 17, 2) = "1360";
+  BlockFacts f{};
+  facts_from_records(f, i, 2);
+  g1a = keep_g1a;
+  g5 = keep_g5;
+  EXPECT_EQ(f.isuply, 4);
+  EXPECT_EQ(f.iflood, 1);
+  EXPECT_EQ(f.nyr1, 1990);
+  EXPECT_EQ(f.bas_id.sub(1, 12), "0100599     ");
+  EXPECT_EQ(f.scapatot, 350.2f);
+  EXPECT_EQ(f.senasp, 12.5f);
+  // ((1 - 0.25) x 0.5 + 0.25 x 0.75) x 0.9, kept in the structure's record.
+  EXPECT_FLOAT_EQ(f.eff, 0.50625f);
+  EXPECT_EQ(g14.eff(i), f.eff);
+  ASSERT_EQ(f.years.size(), 2u);
+  EXPECT_EQ(f.years[0].missdiv, 0);
+  EXPECT_EQ(f.years[1].missdiv, 1);
+  EXPECT_EQ(f.years[1].swgwspac, 20.0f);
+  EXPECT_EQ(f.years[1].gmode, 1);
+  EXPECT_EQ(f.years[1].comment, "");
+  EXPECT_EQ(f.years[1].crops[13], "C14");
+  EXPECT_EQ(f.years[1].crops[14], "Total");
+  EXPECT_EQ(f.years[1].acres[14], "1360");
+  // A year without crops shows the total cell alone.
+  EXPECT_EQ(f.years[0].crops[0], subbasin.crpname(1, 1));
+  EXPECT_EQ(f.years[0].crops[1], "");
+}
+
+}  // namespace
