@@ -1,8 +1,9 @@
 // The four-land-category report ".4wb" (see fourcat.h): the column headings
 // generated from the group table, the 107 values of a month and its row.
 //
-// Reads the Work table cells, the month's input and results it is handed,
-// and (rpt_header) dfile, curdate, curtime and the title lines.  Writes
+// Reads the month's input and results it is handed, bas_id, nyr1, the crop
+// ET and effective precipitation of the shared results (g12), and
+// (rpt_header) dfile, curdate, curtime and the title lines.  Writes
 // <base>.4wb.
 #include "budget/fourcat.h"
 
@@ -12,7 +13,9 @@
 #include <span>
 
 #include "report/rpthead.h"
+#include "shared/gcommon.h"
 #include "textio/textio.h"
+#include "util/missing.h"
 
 namespace brenloc::budget {
 
@@ -188,7 +191,7 @@ const std::vector<std::string>& fourcat_headings() {
   return h;
 }
 
-FourcatValues fourcat_values(const Work& w, int m, int l, const MonthIn& in, const MonthOut& o) {
+FourcatValues fourcat_values(float ettot, float effppt, const MonthIn& in, const MonthOut& o) {
   Values v(in);
   const float c = in.ceff;
   // 1-5 acreage.
@@ -199,8 +202,8 @@ FourcatValues fourcat_values(const Work& w, int m, int l, const MonthIn& in, con
   v.put(in.t_area);
   // 6-30 crop ET, effective precipitation, requirement, carry-over used,
   // requirement after the carry-over.
-  v.split(w.ettot(m, l));
-  v.split(w.effppt(m, l));
+  v.split(ettot);
+  v.split(effppt);
   v.split(in.reqt);
   v.split(o.wbused);
   v.split(o.reqreq);
@@ -274,10 +277,14 @@ bool fourcat_selects(std::string_view id) {
   return selection.view() == kEverything || selection.view() == id.substr(0, 12);
 }
 
-void fourcat_month(std::string_view id, int year, const Work& w, int m, int l, const MonthIn& in,
-                   const MonthOut& o) {
+void fourcat_month(int i, int m, int l, const MonthIn& in, const MonthOut& o) {
+  const std::string_view id = tab3a.bas_id(i).sub(1, 12);
   if (o.missing || !fourcat_selects(id)) return;
-  report->line(fourcat_row(year, l, fourcat_values(w, m, l, in, o), id.substr(0, 12)));
+  // A month of an estimated year without a requirement has no crop ET and
+  // effective precipitation either.
+  const float et = o.req_missing ? kMissing : g12.ettot(i, m, l);
+  const float pe = o.req_missing ? kMissing : g12.effppt(i, m, l);
+  report->line(fourcat_row(g5.nyr1 + m - 1, l, fourcat_values(et, pe, in, o), id));
 }
 
 void fourcat_close() {

@@ -19,9 +19,9 @@
 // order the budget computes them (first-pass structures, then second-pass
 // ones; by year and month); fourcat_close at the end of the call.
 //
-// Reads the Work table cells and the month's input and results it is
-// handed, and for the header dfile, curdate, curtime and the title lines
-// (rpthead.h); writes <base>.4wb.
+// Reads the month's input and results it is handed, bas_id, nyr1, the crop
+// ET and effective precipitation of the shared results, and for the header
+// dfile, curdate, curtime and the title lines (rpthead.h); writes <base>.4wb.
 #pragma once
 
 #include <array>
@@ -31,7 +31,6 @@
 
 #include "base/arr.h"
 #include "budget/month.h"
-#include "budget/work.h"
 
 namespace brenloc::budget {
 
@@ -49,22 +48,26 @@ void fourcat_open(const std::string& name, const fstr<12>& s4catid, int ipresim)
 // "everything".
 bool fourcat_selects(std::string_view id);
 
-// The row of month l of year row m (calendar year `year`) of structure `id`,
-// when the report is open and selects it and the month was computed (a month
-// on the missing-year path has no row).  Call after store_month(w, m, l, o):
-// the crop ET and effective precipitation are the Work table's cells (m,l),
-// the requirement, acreage, conveyance efficiency and pumping capacity come
-// from the month's input, everything else from its results.
-void fourcat_month(std::string_view id, int year, const Work& w, int m, int l, const MonthIn& in,
-                   const MonthOut& o);
+// The row of month l of year index m of structure i, when the report is open
+// and selects the structure and the month was computed (a month on the
+// missing-year path has no row): the budget's month hook,
+//   [](const StructureRun& r, int m, int l, const MonthIn& in, const MonthOut& o) {
+//     fourcat_month(r.i, m, l, in, o); }
+// The id is the first 12 characters of bas_id(i), the year nyr1 + m - 1;
+// the crop ET and effective precipitation are those of the shared results
+// (-999 in a month whose requirement is missing), the requirement, acreage,
+// conveyance efficiency and pumping capacity come from the month's input,
+// everything else from its results.
+void fourcat_month(int i, int m, int l, const MonthIn& in, const MonthOut& o);
 
 // Closes the report (nothing when it is not open).
 void fourcat_close();
 
-// The 107 values of a row (columns 1-107 of the report).  A quantity split
-// over the land categories is X x acres / t_area for each category and X
-// itself; with no acreage the four shares are 0.
-FourcatValues fourcat_values(const Work& w, int m, int l, const MonthIn& in, const MonthOut& o);
+// The 107 values of a row (columns 1-107 of the report), with the month's
+// crop ET and effective precipitation.  A quantity split over the land
+// categories is X x acres / t_area for each category and X itself; with no
+// acreage the four shares are 0.
+FourcatValues fourcat_values(float ettot, float effppt, const MonthIn& in, const MonthOut& o);
 
 // The 8 column-heading lines, 878 characters each.
 const std::vector<std::string>& fourcat_headings();

@@ -1,10 +1,11 @@
-// The scenario water budget report ".swb" (see swb.h): the project totals of
-// a structure, the scenario efficiencies, the column tables of water supply
-// options 1, 2 and 4 and the line sequence of the report.
+// The scenario water budget report ".swb" (see swb.h): the scenario
+// efficiencies, the column tables of water supply options 1, 2 and 4 and the
+// line sequence of the report.
 //
 // Reads the Work table (column 14 and row nyrs+2), the ScenarioTotals, the
-// SwbFacts and the month abbreviations (tab3d); swb_facts_from_records reads
-// g1a, g5, tab10, g6 and g6a.  Writes <base>.swb.
+// project row of the shared results (g12, g7, gg2h, g13), the SwbFacts and
+// the month abbreviations (tab3d); swb_facts_from_records reads g1a, g5,
+// tab10, g6 and g6a.  Writes <base>.swb.
 #include "budget/swb.h"
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "budget/rows.h"
 #include "budget/structure.h"
+#include "budget/wsupsum.h"
 #include "shared/gcommon.h"
 #include "textio/textio.h"
 #include "util/missing.h"
@@ -22,66 +24,6 @@
 namespace brenloc::budget {
 
 using Q = Quantity;
-
-// ================================================================ project totals
-
-void add_to_scenario(Work& w, ScenarioTotals& s, const StructureScenario& st) {
-  const int ny = w.nyrs, all = w.all(), avg = w.scenario();
-
-  // Annual totals of the year rows (and of the all-years row) with a net
-  // requirement and a diversion.
-  for (int m = 1; m <= all; ++m) {
-    if (!is_above_998(w.reqreqts(m, kAnnual)) || !is_above_998(w.divsup(m, kAnnual))) continue;
-    s.numat(m) += w.t_area(m);
-    for (Q q : kSetA) (*w.table(q))(m, kScenario) += (*w.table(q))(m, kAnnual);
-    // End-of-month contents: the December content of a year, the all-years
-    // sum of the all-years row.
-    const int last = m == all ? kAnnual : 12;
-    for (Q q : kSoil) (*w.table(q))(m, kScenario) += (*w.table(q))(m, last);
-    for (Q q : kSetS) {
-      Table& t = *w.table(q);
-      t(m, kScenario) += q == Q::wbu ? t(m, last) : t(m, kAnnual);
-    }
-  }
-
-  // The scenario average year: the all-years row of every array, month by
-  // month, where the structure's all-years net requirement is given.  The
-  // carry-over's annual cell takes the December carry-over, like its year
-  // totals.
-  for (int l = 1; l <= kAnnual; ++l) {
-    if (!is_above_998(w.reqreqts(all, l))) continue;
-    for (Q q : kSetA) (*w.table(q))(avg, l) += (*w.table(q))(all, l);
-    for (Q q : kSoil) (*w.table(q))(avg, l) += (*w.table(q))(all, l);
-    for (Q q : kSetS) {
-      Table& t = *w.table(q);
-      t(avg, l) += q == Q::wbu && l == kAnnual ? t(all, 12) : t(all, l);
-    }
-  }
-
-  s.tspcapz += st.spcapz;
-  s.tsenmo += st.senmo;
-  s.tjunmo += st.junmo;
-  s.tothmo += st.othmo;
-  s.ttotmo += st.totmo;
-
-  // Every year's acreage and maximum application efficiency, and the
-  // monthly totals of the months with a net requirement and a diversion.
-  for (int m = 1; m <= ny; ++m) {
-    s.acret(m) += w.t_area(m);
-    s.tsfeff(m) += w.sfeff(m);
-    for (int l = 1; l <= 12; ++l) {
-      if (!is_above_998(w.reqreqts(m, l)) || !is_above_998(w.divsup(m, l))) continue;
-      for (Q q : kSetA) s.month(q)(m, l) += (*w.table(q))(m, l);
-      for (Q q : kSoil) s.month(q)(m, l) += (*w.table(q))(m, l);
-      for (Q q : kSetS) {
-        // A year without missing data shows its requirement after the
-        // winter carry-over (the shared requirement is replaced by it).
-        const bool net = q == Q::reqt && st.missflag(m) == 0;
-        s.month(q)(m, l) += net ? w.reqreqts(m, l) : (*w.table(q))(m, l);
-      }
-    }
-  }
-}
 
 // ================================================================ efficiencies
 
@@ -112,7 +54,7 @@ void scenario_efficiencies(const Work& w, const ScenarioTotals& s, int nbasin, S
   e.tsfeff(ny + 1) = 0.0f;
   for (int m = 1; m <= ny; ++m) {
     efficiencies_at(e, m, kScenario, [&](Q q) { return w.cell(q, m, kScenario); });
-    for (int l = 1; l <= 12; ++l) efficiencies_at(e, m, l, [&](Q q) { return s.month(q)(m, l); });
+    for (int l = 1; l <= 12; ++l) efficiencies_at(e, m, l, [&](Q q) { return s.t.cell(q, m, l); });
     // Mean over every structure of the run, in percent.
     e.tsfeff(m) = nbasin > 0 ? 100.0f * s.tsfeff(m) / float(nbasin) : 0.0f;
     e.tsfeff(ny + 1) += e.tsfeff(m);
@@ -393,13 +335,21 @@ struct RowAt {
 
 bool period(RowKind k) { return k == RowKind::average || k == RowKind::total; }
 
+// The shared results whose scenario totals are in the project row.
+bool in_project_row(Q q) {
+  return q == Q::ettot || q == Q::effppt || q == Q::reqt || q == Q::wbu || q == Q::divsup || q == Q::tail;
+}
+
 class Cells {
  public:
-  Cells(const Work& w, const ScenarioTotals& s, const ScenarioEfficiencies& e) : w_(w), s_(s), e_(e) {}
+  Cells(const Work& w, const ScenarioTotals& s, const ScenarioEfficiencies& e, int nbasin)
+      : w_(w), s_(s), e_(e), project_(nbasin + 1) {}
 
   // Quantity q at the row's cell.
   float at(Q q, const RowAt& r) const {
-    return r.kind == RowKind::month ? s_.month(q)(r.y, r.c) : w_.cell(q, r.y, r.c);
+    if (r.kind == RowKind::month || q == Q::estcrpt) return s_.t.cell(q, r.y, r.c);
+    if (in_project_row(q)) return shared_result(q, project_, r.y, r.c);
+    return w_.cell(q, r.y, r.c);
   }
 
   float value(const SwbCell& c, const RowAt& r) const {
@@ -444,6 +394,7 @@ class Cells {
   const Work& w_;
   const ScenarioTotals& s_;
   const ScenarioEfficiencies& e_;
+  int project_;
 };
 
 // ---------------------------------------------------------------- the report
@@ -571,9 +522,15 @@ void swb_write(const Work& w, const ScenarioTotals& s, const SwbFacts& f) {
   static ScenarioEfficiencies e;  // the report's working values
   e = ScenarioEfficiencies{};
   scenario_efficiencies(w, s, f.nbasin, e);
-  const Cells cells(w, s, e);
+  const Cells cells(w, s, e, f.nbasin);
   SwbWriter(*swb_file, w, f, cells).write(s);
   swb_close();
+}
+
+void swb_write(const Work& w, const ScenarioTotals& s) {
+  static SwbFacts f;
+  swb_facts_from_records(f);
+  swb_write(w, s, f);
 }
 
 void swb_close() {

@@ -8,26 +8,28 @@
 // The rows of water supply options 1, 2 and 4 are column tables on the one
 // row writer (rows.h); only the columns, the heads and the widths differ.
 //
-// Where the cells come from (A = nyrs+2 the scenario average year):
-//   year row m               column 14 of the Work table, (m,14)
+// Where the cells come from (A = nyrs+2 the scenario average year, P =
+// nbasin+1 the project row of the shared results):
+//   year row m               (m,14)
 //   "Ave." and "Tot." rows   (A,13); the soil contents the end of the last
 //                            year, (nyrs,14)
 //   monthly-average row l    (A,l)
-//   month l of year m        the scenario monthly total, ScenarioTotals (m,l)
-// for every quantity alike, the structure's shared results (ettot, effppt,
-// reqt, wbu, divsup, tail, estcrpt) included: their column 14 and row A in
-// the Work table are the project row of the scenario.  The report computes
-// only the share of acreage included, the scenario efficiencies and the mean
-// maximum application efficiency (scenario_efficiencies).
+//   month l of year m        the scenario monthly sum (m,l) (ScenarioTotals t)
+// of the call's Work table for the working arrays, of the project row P for
+// the shared results ettot, effppt, reqt, wbu, divsup and tail, and of the
+// scenario sums (ScenarioTotals t) for the supply-limited use estcrpt (the
+// "tcrpt" cells).  The report computes only the share of acreage included,
+// the scenario efficiencies and the mean maximum application efficiency
+// (scenario_efficiencies).
 //
 // Life in a budget call: swb_open at the call's set-up (every call, the
 // presimulation too, so a run with a presimulation holds the final call's
-// report only); add_to_scenario after each structure of the final call;
-// swb_write at the end of the final call, after the merge of the structure
-// report; swb_close at the end of a presimulation call.
+// report only); swb_write at the end of the final call, after the merge of
+// the structure report; swb_close at the end of a presimulation call.
 //
-// Reads the Work table, the ScenarioTotals, an SwbFacts (swb_facts_from_records)
-// and the month abbreviations (tab3d); writes <base>.swb.
+// Reads the Work table, the ScenarioTotals, the project row of the shared
+// results, an SwbFacts (swb_facts_from_records) and the month abbreviations
+// (tab3d); writes <base>.swb.
 #pragma once
 
 #include <array>
@@ -36,31 +38,9 @@
 
 #include "base/arr.h"
 #include "budget/work.h"
+#include "budget/wsupsum.h"
 
 namespace brenloc::budget {
-
-// ---------------------------------------------------------------- totals
-
-// What add_to_scenario needs of a structure besides its Work table.
-struct StructureScenario {
-  YearFlags missflag;    // gg2m.missflag(i,m): 1 when year m lacks a requirement or a diversion
-  float spcapz;          // soil-moisture capacity in force at the end of the structure's years
-  float senmo, junmo, othmo, totmo;  // its soil moisture at the start of the study
-};
-
-// The project totals of one structure of the final call, after its year
-// results (end_structure) and before the shared requirement is replaced by
-// the net one: for every year row m = 1..nyrs+1 whose annual net requirement
-// and diversion are above -998, the acreage into numat(m) and every array of
-// sets A and S into column 14 from column 13 (the soil contents and the winter
-// carry-over from December, the all-years row from its column 13); for every
-// column l = 1..13 whose all-years net requirement is above -998, row nyrs+1
-// into row nyrs+2 (the carry-over from its (nyrs+1,l), column 13 from its
-// December); the capacity and starting contents; per year acret and tsfeff;
-// and for every month whose net requirement and diversion are above -998 the
-// scenario monthly totals (the requirement of a year without missing data as
-// the net requirement).
-void add_to_scenario(Work& w, ScenarioTotals& s, const StructureScenario& st);
 
 // ---------------------------------------------------------------- report
 
@@ -112,8 +92,10 @@ int swb_width(int isuply);
 // exit status 1) and keeps it for swb_write or swb_close.
 void swb_open(const std::string& name);
 // Writes the whole report of the final call on the file of swb_open and
-// closes it.
+// closes it; without facts they are taken from the shared records (the end
+// of the final call: the budget's close hook).
 void swb_write(const Work& w, const ScenarioTotals& s, const SwbFacts& f);
+void swb_write(const Work& w, const ScenarioTotals& s);
 // Closes the file of swb_open, empty (end of a presimulation call).
 void swb_close();
 

@@ -20,7 +20,6 @@
 // and year computations touch nothing else.
 #pragma once
 
-#include <array>
 #include <cstring>
 
 #include "budget/quantity.h"
@@ -164,39 +163,5 @@ inline void Work::reset_structure() {
   for (int l = 1; l <= kCols; ++l) imonth(l) = 0;
   sfeffcnt = gfeffcnt = 0;
 }
-
-// ============================================================ scenario totals
-// The scenario totals of a budget call that the Work table's column 14 and
-// row nyrs+2 do not hold: the monthly totals of the scenario (the arrays
-// named after the quantity with a leading t: tet, treqt, tdiv, tcut, tcrpt,
-// ...), the acreage of every year included in the annual totals and in all,
-// the soil-moisture capacity and starting contents summed over the
-// structures, and the sum of the maximum application efficiency.
-//
-// Cleared with reset_call at the start of every budget call, filled after
-// each structure of the final call (add_to_scenario, swb.h) and read by the
-// scenario report.
-struct ScenarioTotals {
-  int nyrs;
-  // month(q)(m,l), l = 1..12: month l of year m summed over the structures
-  // whose net requirement reqreqts(m,l) and diversion divsup(i,m,l) are both
-  // above -998.  One table per quantity; only work and result quantities
-  // are filled.
-  std::array<Table, kQuantityCount> t;
-  YearValues numat;   // acreage of the structure-years included in the annual totals
-  YearValues acret;   // acreage of every structure, by year
-  YearValues tsfeff;  // sum over every structure of sfeff(i,m), a fraction
-  float tspcapz;                        // soil-moisture capacity
-  float ttotmo, tsenmo, tjunmo, tothmo; // soil moisture at the start: total, senior, junior, other
-
-  Table& month(Quantity q) { return t[std::size_t(q)]; }
-  const Table& month(Quantity q) const { return t[std::size_t(q)]; }
-
-  void reset_call(int years) {
-    std::memset(static_cast<void*>(this), 0, sizeof(ScenarioTotals));
-    nyrs = years;
-  }
-};
-// ============================================================ end of scenario totals
 
 }  // namespace brenloc::budget

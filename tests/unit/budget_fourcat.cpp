@@ -11,7 +11,6 @@
 
 #include "budget/fourcat.h"
 #include "budget/swb.h"
-#include "budget/structure.h"
 #include "budget_support.h"
 #include "logutil_testfiles.h"
 #include "shared/gcommon.h"
@@ -32,12 +31,6 @@ fstr<12> selector(std::string_view s) {
 
 // Value column k (1-based) of a row.
 std::string column(const std::string& row, int k) { return row.substr(std::size_t(8 + 8 * (k - 1)), 8); }
-
-std::unique_ptr<Work> work(int nyrs) {
-  auto w = std::make_unique<Work>();
-  w->reset_call(nyrs);
-  return w;
-}
 
 TEST(BudgetFourcat, HeaderLines) {
   tab4a.dfile = "scen";
@@ -88,15 +81,12 @@ TEST(BudgetFourcat, HeadingsFromTheGroupTable) {
 }
 
 TEST(BudgetFourcat, July2000RowOfTwoCategories) {
-  auto w = work(1);
-  w->ettot(1, 7) = 10.0f;
-  w->effppt(1, 7) = 2.0f;
   MonthIn in{};
   in.t_area = 100.0f;
   in.swflac = 60.0f;
   in.swspac = 40.0f;
   const MonthOut o{};
-  const std::string row = fourcat_row(2000, 7, fourcat_values(*w, 1, 7, in, o), "0100501     ");
+  const std::string row = fourcat_row(2000, 7, fourcat_values(10.0f, 2.0f, in, o), "0100501     ");
   EXPECT_EQ(row.size(), 877u);
   EXPECT_TRUE(row.starts_with("2000   7    60.0    40.0     0.0     0.0   100.0     6.0     4.0     0.0     0.0    10.0"
                               "     1.2     0.8     0.0     0.0     2.0"));
@@ -107,17 +97,15 @@ TEST(BudgetFourcat, July2000RowOfTwoCategories) {
 // diversion of 100 with 0.8 conveyance and 0.6 application efficiency for a
 // requirement of 50) through the budget and into its row.
 TEST(BudgetFourcat, ComputedMonthOfOption1HasNoGroundWater) {
-  auto w = work(1);
   MonthIn in = base_month();
   in.reqt = 50;
   in.divsup = 100;
   in.mprate = 0;
   MonthState st = soil(0);
   const MonthOut o = month(in, st);
-  store_month(*w, 1, 7, o);
-  const std::string row = fourcat_row(2000, 7, fourcat_values(*w, 1, 7, in, o), "0100501     ");
+  const std::string row = fourcat_row(2000, 7, fourcat_values(60.0f, 10.0f, in, o), "0100501     ");
   const std::pair<int, std::string> expect[] = {
-      {1, "   100.0"},  {5, "   100.0"},  {16, "    50.0"}, {20, "    50.0"}, {30, "    50.0"},
+      {1, "   100.0"},  {5, "   100.0"},  {10, "    60.0"}, {15, "    10.0"}, {16, "    50.0"}, {20, "    50.0"}, {30, "    50.0"},
       {31, "   100.0"}, {34, "   100.0"}, {35, "    80.0"}, {38, "    80.0"}, {40, "    80.0"},
       {45, "    80.0"}, {46, "    80.0"}, {50, "    80.0"}, {51, "    48.0"}, {55, "    48.0"},
       {56, "    48.0"}, {68, "    32.0"}, {71, "    32.0"}, {94, "    48.0"}, {98, "    48.0"},
@@ -129,33 +117,40 @@ TEST(BudgetFourcat, ComputedMonthOfOption1HasNoGroundWater) {
 }
 
 TEST(BudgetFourcat, NoAcreageGivesZeroSharesNeverNegativeZero) {
-  auto w = work(1);
   MonthIn in{};
   in.reqt = kMissing;  // an estimated year's month without a requirement
   MonthOut o{};
   o.reqreq = kMissing;
   o.sfcu = 3.0f;
-  const FourcatValues v = fourcat_values(*w, 1, 1, in, o);
+  const FourcatValues v = fourcat_values(kMissing, kMissing, in, o);
   const std::string row = fourcat_row(2000, 1, v, "X");
-  for (int k = 16; k <= 19; ++k) EXPECT_EQ(column(row, k), "     0.0") << "column " << k;
+  for (int k : {6, 7, 8, 9, 16, 17, 18, 19}) EXPECT_EQ(column(row, k), "     0.0") << "column " << k;
+  EXPECT_EQ(column(row, 10), "  -999.0");
   EXPECT_EQ(column(row, 20), "  -999.0");
   EXPECT_EQ(column(row, 30), "  -999.0");
   EXPECT_EQ(column(row, 99), "    -3.0");  // the shortage is minus the use
 }
 
 TEST(BudgetFourcat, SelectionOfTheStructures) {
-  auto w = work(1);
   MonthIn in = base_month();
   MonthOut computed{};
   MonthOut missing{};
   missing.missing = true;
+  MonthOut no_requirement{};
+  no_requirement.req_missing = true;
+  g5.nyr1 = 2000;
+  const char* ids[] = {"0100501     DITCH A", "0100502     DITCH B", "DITCH_A", "S1", "S2", "S3"};
+  for (int i = 1; i <= 6; ++i) {
+    tab3a.bas_id(i) = ids[i - 1];
+    g12.ettot(i, 1, 1) = 4.0f;
+  }
 
   // Blank: no report, an existing file untouched.
   const std::string name = logutil_test::scratch("s.4wb");
   logutil_test::spit(name, "earlier\n");
   fourcat_open(name, selector(""), 0);
   EXPECT_FALSE(fourcat_selects("0100501     "));
-  fourcat_month("0100501     ", 2000, *w, 1, 1, in, computed);
+  fourcat_month(1, 1, 1, in, computed);
   fourcat_close();
   EXPECT_EQ(slurp(name), "earlier\n");
 
@@ -167,27 +162,28 @@ TEST(BudgetFourcat, SelectionOfTheStructures) {
 
   // Letter case counts: header and headings only.
   fourcat_open(name, selector("ditch_a"), 0);
-  fourcat_month("DITCH_A     ", 2000, *w, 1, 1, in, computed);
+  fourcat_month(3, 1, 1, in, computed);
   fourcat_close();
   EXPECT_EQ(logutil_test::file_lines(name).size(), 16u);
 
   // One structure: its computed months, not those of the missing path.
   fourcat_open(name, selector("0100501"), 0);
-  fourcat_month("0100501     DITCH A", 2000, *w, 1, 1, in, computed);
-  fourcat_month("0100501     DITCH A", 2000, *w, 1, 2, in, missing);
-  fourcat_month("0100502     DITCH B", 2000, *w, 1, 1, in, computed);
-  fourcat_month("0100501     DITCH A", 2000, *w, 1, 3, in, computed);
+  fourcat_month(1, 1, 1, in, computed);
+  fourcat_month(1, 1, 2, in, missing);
+  fourcat_month(2, 1, 1, in, computed);
+  fourcat_month(1, 2, 3, in, no_requirement);
   fourcat_close();
   std::vector<std::string> r = logutil_test::file_lines(name);
   ASSERT_EQ(r.size(), 18u);
-  EXPECT_TRUE(r[16].starts_with("2000   1"));
-  EXPECT_TRUE(r[17].starts_with("2000   3"));
+  EXPECT_TRUE(r[16].starts_with("2000   1   100.0"));
+  EXPECT_EQ(column(r[16], 10), "     4.0");  // the crop ET of the shared results
+  EXPECT_TRUE(r[17].starts_with("2001   3"));
+  EXPECT_EQ(column(r[17], 10), "  -999.0");  // none without a requirement
   EXPECT_TRUE(r[17].ends_with(" 0100501     "));
 
   // Everything: every structure, in the order the budget computes them.
   fourcat_open(name, selector("everything"), 2);
-  for (const char* id : {"S1          ", "S3          ", "S2          "})
-    fourcat_month(id, 2000, *w, 1, 1, in, computed);
+  for (int i : {4, 6, 5}) fourcat_month(i, 1, 1, in, computed);
   fourcat_close();
   r = logutil_test::file_lines(name);
   ASSERT_EQ(r.size(), 19u);

@@ -1,10 +1,10 @@
-// Scenario water budget report ".swb": the project totals of a structure,
-// the scenario efficiencies and the report of water supply options 1, 2 and
+// Scenario water budget report ".swb": the scenario efficiencies and the report of water supply options 1, 2 and
 // 4 on Work tables and scenario totals filled directly.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,9 +28,15 @@ struct Scenario {
   std::unique_ptr<ScenarioTotals> s = std::make_unique<ScenarioTotals>();
   SwbFacts f{};
 
+  static constexpr int kProject = 2;  // one structure: the project row is 2
+
   Scenario(int isuply, int nyrs, int iflood = 0) {
     w->reset_call(nyrs);
-    s->reset_call(nyrs);
+    std::memset(static_cast<void*>(s.get()), 0, sizeof(ScenarioTotals));
+    s->t.reset_call(nyrs);
+    for (Q q : {Q::ettot, Q::effppt, Q::reqt, Q::wbu, Q::divsup, Q::tail})
+      for (int m = 1; m <= nyrs + 2; ++m)
+        for (int l = 1; l <= kScenario; ++l) shared_result(q, kProject, m, l) = 0.0f;
     f.isuply = isuply;
     f.iflood = iflood;
     f.nyr1 = 2000;
@@ -41,8 +47,16 @@ struct Scenario {
     f.acres.assign(std::size_t(nyrs), f.crops);
     for (CropCells& a : f.acres) a[0] = "      100.";
   }
-  float& cell(Q q, int m, int l) { return (*w->table(q))(m, l); }
-  float& month(Q q, int m, int l) { return s->month(q)(m, l); }
+  // A year or average-year cell: the project row for the shared results
+  // that have one, the scenario sums for the supply-limited use, the Work
+  // table for the working arrays.
+  float& cell(Q q, int m, int l) {
+    if (q == Q::ettot || q == Q::effppt || q == Q::reqt || q == Q::wbu || q == Q::divsup || q == Q::tail)
+      return shared_result(q, kProject, m, l);
+    if (q == Q::estcrpt) return (*s->t.table(q))(m, l);
+    return (*w->table(q))(m, l);
+  }
+  float& month(Q q, int m, int l) { return (*s->t.table(q))(m, l); }
   // The same value in the year cell (m,14), the average-year cells (A,l) and
   // (A,13) and the monthly total (m,l) of every month.
   void everywhere(Q q, float v) {
@@ -342,92 +356,6 @@ TEST(BudgetSwb, Option4CountsGroundWaterStoredInTheSoilOnce) {
     EXPECT_EQ(field(row, 256, 264), "     160.") << "line " << k + 1;        // in total
     EXPECT_EQ(field(row, 275, 301), "      30.      40.      10.") << "line " << k + 1;
   }
-}
-
-// ---------------------------------------------------------------- totals
-
-// A structure's Work table for add_to_scenario: the same value v in every
-// month of every year of every array, with annual (sum) and all-years
-// (mean) cells to match.
-void fill_structure(Work& w, float v, float acres) {
-  const int ny = w.nyrs, all = w.all();
-  auto fill = [&](Table& t) {
-    for (int m = 1; m <= ny; ++m) {
-      for (int l = 1; l <= 12; ++l) t(m, l) = v;
-      t(m, kAnnual) = 12.0f * v;
-    }
-    for (int l = 1; l <= 12; ++l) t(all, l) = v;
-    t(all, kAnnual) = 12.0f * v;
-  };
-  for (Q q : kSetA) fill(*w.table(q));
-  for (Q q : kSetS) fill(*w.table(q));
-  for (Q q : kSoil) fill(*w.table(q));
-  for (int m = 1; m <= ny; ++m) {
-    w.t_area(m) = acres;
-    w.sfeff(m) = 0.5f;
-  }
-}
-
-TEST(BudgetSwb, ProjectTotalsOfTwoStructures) {
-  auto w = std::make_unique<Work>();
-  auto s = std::make_unique<ScenarioTotals>();
-  w->reset_call(2);
-  s->reset_call(2);
-  const int all = w->all(), avg = w->scenario();
-
-  // Structure 1: complete.
-  fill_structure(*w, 10.0f, 100.0f);
-  w->wbu(1, 12) = 3.0f;  // December carry-over
-  w->reqt(1, 5) = 99.0f;  // the gross requirement of May, before the carry-over
-  StructureScenario st{};
-  st.spcapz = 40.0f;
-  st.totmo = 20.0f;
-  st.senmo = 20.0f;
-  add_to_scenario(*w, *s, st);
-
-  // Structure 2: year 2 lacks its diversion (and is left missing).
-  w->reset_structure();
-  fill_structure(*w, 1.0f, 50.0f);
-  for (int l = 1; l <= kAnnual; ++l) {
-    w->divsup(2, l) = kMissing;
-    w->reqreqts(2, l) = kMissing;
-  }
-  w->reqt(1, 5) = 77.0f;
-  StructureScenario st2{};
-  st2.missflag(1) = 1;  // year 1 flagged, say for a requirement gap filled by an estimate
-  st2.missflag(2) = 1;
-  st2.spcapz = 10.0f;
-  add_to_scenario(*w, *s, st2);
-
-  // Annual totals: year 1 of both, year 2 of structure 1 alone.
-  EXPECT_EQ(s->numat(1), 150.0f);
-  EXPECT_EQ(s->numat(2), 100.0f);
-  EXPECT_EQ(s->acret(2), 150.0f);
-  EXPECT_EQ(w->crop_cut(1, kScenario), 132.0f);
-  EXPECT_EQ(w->crop_cut(2, kScenario), 120.0f);
-  // The supply-limited use fills its year and average cells like the rest.
-  EXPECT_EQ(w->estcrpt(1, kScenario), 132.0f);
-  EXPECT_EQ(w->estcrpt(avg, 4), 11.0f);
-  EXPECT_EQ(w->estcrpt(avg, kAnnual), 132.0f);
-  // End-of-month contents and carry-over: December.
-  EXPECT_EQ(w->soiltott(1, kScenario), 11.0f);
-  EXPECT_EQ(w->soiltott(all, kScenario), 132.0f);
-  EXPECT_EQ(w->wbu(1, kScenario), 4.0f);
-  // The average carry-over is accumulated, its annual cell from December.
-  EXPECT_EQ(w->wbu(avg, 3), 11.0f);
-  EXPECT_EQ(w->wbu(avg, kAnnual), 11.0f);
-  // Monthly totals: the months with a diversion; the net requirement of a
-  // year without missing data.
-  EXPECT_EQ(s->month(Q::crop_cut)(1, 1), 11.0f);
-  EXPECT_EQ(s->month(Q::crop_cut)(2, 1), 10.0f);
-  EXPECT_EQ(s->month(Q::estcrpt)(2, 1), 10.0f);
-  EXPECT_EQ(s->month(Q::reqt)(1, 5), 10.0f + 77.0f);
-  EXPECT_EQ(s->month(Q::reqt)(1, 4), 11.0f);
-  EXPECT_EQ(s->month(Q::wbu)(1, 12), 4.0f);
-  EXPECT_EQ(s->tspcapz, 50.0f);
-  EXPECT_EQ(s->ttotmo, 20.0f);
-  EXPECT_EQ(s->tsenmo, 20.0f);
-  EXPECT_EQ(s->tsfeff(1), 1.0f);
 }
 
 }  // namespace
