@@ -184,6 +184,10 @@ std::optional<BalanceFault> check_structure(const Work& w) {
     if (auto f = years(q)) return f;
     if (auto f = months(q)) return f;
   }
+  // The end-of-month contents: their annual cells are sums, not flows, but
+  // a month's all-years cell is its mean over the computed years.
+  for (Quantity q : kSoil)
+    if (auto f = months(q)) return f;
   // The shared results: the carry-over is a state, not a flow, and the
   // tail's monthly average counts every year.
   for (Quantity q : kSetS) {

@@ -30,20 +30,29 @@ constexpr Quantity kMissingMonth[] = {
     Quantity::reqt,  Quantity::estcrpt, Quantity::custot,
 };
 
-// End-of-month contents go into (m,l), (m,13), (nyrs+1,l) and (nyrs+1,13).
-void add_contents(Work& w, Table& a, int m, int l, float x) {
-  w.accumulate(a, m, l, x);
+// End-of-month contents go into (m,l), (m,13) and (nyrs+1,13), and the
+// contents and the carry-over of a computed month also into (nyrs+1,l).
+// That cell becomes the mean over the years in which the month was computed
+// (imonth), so a month of a missing year, which only repeats the contents
+// and carry-over before it, stays out of it: counted there without being
+// counted in imonth it would inflate the month's average (two years, one of
+// them missing, would show twice the soil the ditch ever held).
+void add_contents(Work& w, Table& a, int m, int l, float x, bool computed) {
+  a(m, l) += x;
+  a(m, kAnnual) += x;
   a(w.all(), kAnnual) += x;
+  if (computed) a(w.all(), l) += x;
 }
 
 void store_contents(Work& w, int m, int l, const MonthOut& o) {
-  add_contents(w, w.soiltotts, m, l, o.soiltots);
-  add_contents(w, w.soiltottj, m, l, o.soiltotj);
-  add_contents(w, w.soiltotto, m, l, o.soiltoto);
-  add_contents(w, w.soiltott, m, l, o.soiltot);
+  const bool computed = !o.missing;
+  add_contents(w, w.soiltotts, m, l, o.soiltots, computed);
+  add_contents(w, w.soiltottj, m, l, o.soiltotj, computed);
+  add_contents(w, w.soiltotto, m, l, o.soiltoto, computed);
+  add_contents(w, w.soiltott, m, l, o.soiltot, computed);
   w.wbu(m, l) = o.wbu;
   w.wbu(m, kAnnual) += o.wbu;
-  w.wbu(w.all(), l) += o.wbu;
+  if (computed) w.wbu(w.all(), l) += o.wbu;
   w.wbused(m, l) = o.wbused;
 }
 
