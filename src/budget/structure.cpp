@@ -213,7 +213,9 @@ void end_structure(Work& w, int iflood, int isuply) {
     }
   }
 
-  // Monthly sums of the shared results.
+  // Monthly sums of the shared results.  A subirrigated crop value below -1
+  // is missing and marks its series' all-years cell of the month missing.
+  a2<int, 1, lim::grass_cats, 1, 12> grass_missing{};
   for (int m = 1; m <= ny; ++m)
     for (int l = 1; l <= 12; ++l) {
       if (w.reqreq(m, l) > -998.0f && w.divsup(m, l) > -998.0f) {
@@ -239,7 +241,7 @@ void end_structure(Work& w, int iflood, int isuply) {
       for (int k = 1; k <= 2 * iflood; ++k) {
         const float v = w.grass(k, m, l);
         if (v < -1.0f) {
-          w.grass(k, y, l) = kMissing;
+          grass_missing(k, l) = 1;
         } else {
           w.grass(k, m, kAnnual) += v;
           w.grass(k, y, l) += v;
@@ -287,6 +289,12 @@ void end_structure(Work& w, int iflood, int isuply) {
       w.effcu(y, l) = w.seffcu(y, l) = w.effgw(y, l) = 0.0f;
     }
   }
+  // A marked cell stays missing: neither the other years' values nor the
+  // averaging may turn the mark into a number (-999 plus a later year's
+  // requirement, divided by the years, is no requirement at all).
+  for (int k = 1; k <= 2 * iflood; ++k)
+    for (int l = 1; l <= 12; ++l)
+      if (grass_missing(k, l)) w.grass(k, y, l) = kMissing;
 
   // Total consumptive use with ground water (option 4): the ground water
   // that reached the crops directly added to the supply-limited use, -999

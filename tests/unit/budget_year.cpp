@@ -1,6 +1,7 @@
 // Year and structure results of the water budget: the all-years cells of a
 // month are means over the years in which the month was computed, for the
-// soil contents and the carry-over as for every flow.
+// soil contents and the carry-over as for every flow, and a missing value of
+// a subirrigated crop series leaves its all-years cell missing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -55,6 +56,29 @@ TEST(BudgetYear, MissingYearStaysOutOfTheMonthAveragesOfSoilAndCarryOver) {
   EXPECT_FLOAT_EQ(w->soiltott(2, 7), 20.0f);  // the missing year's own row repeats
   EXPECT_FLOAT_EQ(w->soiltott(3, kAnnual), 480.0f);
   EXPECT_FALSE(check_structure(*w).has_value());
+}
+
+// Subirrigated crop 1 of three computed years: July's requirement is missing
+// (-999) in the second year.  July's all-years cell is missing; August's is
+// the mean of its three years; the second year's annual cell sums the
+// months it has.
+TEST(BudgetYear, MissingSubirrigatedValueLeavesItsAllYearsCellMissing) {
+  auto w = std::make_unique<Work>();
+  w->reset_call(3);
+  w->reset_structure();
+  for (int l = 1; l <= 12; ++l) w->imonth(l) = 3;
+  const float july[3] = {10, -999, 20}, august[3] = {10, 20, 30};
+  for (int m = 1; m <= 3; ++m) {
+    w->grass(1, m, 7) = july[m - 1];
+    w->grass(1, m, 8) = august[m - 1];
+    w->grass(2, m, 7) = w->grass(2, m, 8) = 5;
+  }
+  end_structure(*w, 1, 1);
+  EXPECT_EQ(w->grass(1, 4, 7), -999.0f);
+  EXPECT_FLOAT_EQ(w->grass(1, 4, 8), 20.0f);
+  EXPECT_FLOAT_EQ(w->grass(2, 4, 7), 5.0f);
+  EXPECT_FLOAT_EQ(w->grass(1, 2, kAnnual), 20.0f);
+  EXPECT_FLOAT_EQ(w->grass(1, 1, kAnnual), 20.0f);
 }
 
 }  // namespace
