@@ -188,13 +188,11 @@ std::optional<BalanceFault> check_structure(const Work& w) {
   // a month's all-years cell is its mean over the computed years.
   for (Quantity q : kSoil)
     if (auto f = months(q)) return f;
-  // The shared results: the carry-over is a state, not a flow, and the
-  // tail's monthly average counts every year.
+  // The shared results: the carry-over is a state, not a flow.
   for (Quantity q : kSetS) {
     if (q == Quantity::wbu) continue;
     if (auto f = years(q)) return f;
-    if (q != Quantity::tail)
-      if (auto f = months(q)) return f;
+    if (auto f = months(q)) return f;
   }
   return std::nullopt;
 }

@@ -215,9 +215,13 @@ void end_structure(Work& w, int iflood, int isuply) {
 
   // Monthly sums of the shared results.  A subirrigated crop value below -1
   // is missing and marks its series' all-years cell of the month missing.
+  // The all-years cell of a month becomes the mean over the years in which
+  // the month was computed (imonth): the tail and the subirrigated crops of
+  // a missing year stay out of it, as its requirement and diversion do.
   a2<int, 1, lim::grass_cats, 1, 12> grass_missing{};
   for (int m = 1; m <= ny; ++m)
     for (int l = 1; l <= 12; ++l) {
+      const bool computed = !w.missyear(m);
       if (w.reqreq(m, l) > -998.0f && w.divsup(m, l) > -998.0f) {
         for (Table* a : {&w.divsup, &w.effppt, &w.ettot, &w.reqt}) {
           (*a)(m, kAnnual) += (*a)(m, l);
@@ -237,8 +241,8 @@ void end_structure(Work& w, int iflood, int isuply) {
           (*a)(m, l) = kMissing;
       }
       w.tail(m, kAnnual) += w.tail(m, l);
-      w.tail(y, l) += w.tail(m, l);
-      for (int k = 1; k <= 2 * iflood; ++k) {
+      if (computed) w.tail(y, l) += w.tail(m, l);
+      for (int k = 1; computed && k <= 2 * iflood; ++k) {
         const float v = w.grass(k, m, l);
         if (v < -1.0f) {
           grass_missing(k, l) = 1;

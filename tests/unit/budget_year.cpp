@@ -21,8 +21,10 @@ namespace {
 // month cells are the first year's values (one computed year), not their
 // double, while the annual all-years cell of the contents stays the sum of
 // every month of the study (24 x 20), which the reports divide by the
-// years and the months.
-TEST(BudgetYear, MissingYearStaysOutOfTheMonthAveragesOfSoilAndCarryOver) {
+// years and the months.  July brings 10 acre-feet of tailwater and a
+// subirrigated crop needing 10 in both years: their July averages are 10
+// too.
+TEST(BudgetYear, MissingYearStaysOutOfTheMonthAverages) {
   auto w = std::make_unique<Work>();
   w->reset_call(2);
   w->reset_structure();
@@ -37,8 +39,11 @@ TEST(BudgetYear, MissingYearStaysOutOfTheMonthAveragesOfSoilAndCarryOver) {
     in.divsup = m == 2 ? -999.0f : 0.0f;
     for (int l = 1; l <= 12; ++l) {
       in.wintprec = m == 1 && l == 1 ? 5.0f : 0.0f;
+      in.tail = l == 7 ? 10.0f : 0.0f;
       w->reqt(m, l) = m == 2 ? -999.0f : in.reqt;
       w->divsup(m, l) = in.divsup;
+      w->tail(m, l) = in.tail;
+      w->grass(1, m, l) = l == 7 ? 10.0f : 0.0f;
       const MonthState before = st;
       const MonthOut o = month(in, st);
       EXPECT_FALSE(check_month(in, before, st, o).has_value());
@@ -46,8 +51,11 @@ TEST(BudgetYear, MissingYearStaysOutOfTheMonthAveragesOfSoilAndCarryOver) {
     }
     end_year(*w, m);
   }
-  end_structure(*w, 0, 1);
+  end_structure(*w, 1, 1);
   EXPECT_EQ(w->imonth(7), 1);
+  EXPECT_FLOAT_EQ(w->tail(3, 7), 10.0f);
+  EXPECT_FLOAT_EQ(w->tail(3, kAnnual), 10.0f);
+  EXPECT_FLOAT_EQ(w->grass(1, 3, 7), 10.0f);
   for (int l = 1; l <= 12; ++l) {
     EXPECT_FLOAT_EQ(w->soiltott(3, l), 20.0f) << l;
     EXPECT_FLOAT_EQ(w->soiltotts(3, l), 20.0f) << l;
