@@ -528,3 +528,24 @@ TEST(BudgetMonth, DailyDecreesOfAFlaggedYear) {
 }
 
 }  // namespace
+
+namespace {
+
+// A requirement is a value above -998: one of exactly -998 (a replacement
+// file can hold it, and the pass flags let it through) is missing, like
+// -999, and never a negative requirement that the crops would "use".
+TEST(BudgetMonth, RequirementOfMinus998IsMissing) {
+  MonthIn in = base_month();
+  in.reqt = -998;
+  in.divsup = 100;
+  MonthState st = soil(0);
+  MonthOut o = run(in, st);
+  EXPECT_TRUE(o.req_missing);
+  EXPECT_EQ(o.reqreq, -999.0f);
+  EXPECT_EQ(o.sfreq, 0.0f);
+  EXPECT_EQ(o.sfcu, 0.0f);
+  EXPECT_EQ(o.estcrpt, 0.0f);
+  EXPECT_NEAR(o.ulagt, 80, kTol);  // the whole farm delivery runs off
+}
+
+}  // namespace
