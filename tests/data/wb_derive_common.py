@@ -81,9 +81,14 @@ class Struct:
 class WbScenario(Scenario):
     """The water-supply scenario with the budget's own control options."""
 
-    def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles):
+    def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles,
+                 otype=1, subnames=(), ddcsw=1):
+        """otype: the output type of the control file (10 added for district
+        output); subnames: the subirrigated crop names (5 characters);
+        ddcsw: the river-model file switch (1 calendar years, 0 none)."""
         super().__init__(name, [(s.sid, s.name) for s in structs], y1, y2, isuply=isuply, titles=titles)
         self.wb, self.ism, self.psenmo, self.imiss2 = structs, ism, psenmo, imiss2
+        self.otype, self.subnames, self.ddcsw = otype, tuple(subnames), ddcsw
 
     def write_all(self):
         n = self.name
@@ -116,9 +121,10 @@ class WbScenario(Scenario):
             "%.2f 0.0 0.0        initial soil moisture fractions (senior, junior, other)" % self.psenmo,
             "0                   soil moisture priority option",
             "%.1f                 winter precipitation efficiency" % SMEF,
-            "1                   output type 1",
-            "     0 subirrigated crop names",
-            "1                   river-model files in calendar years",
+            "%d                   output type %d" % (self.otype, self.otype),
+            "%6d subirrigated crop names" % len(self.subnames)] + list(self.subnames) + [
+            ("1                   river-model files in calendar years" if self.ddcsw == 1 else
+             "%d                   river-model files (0: none)" % self.ddcsw),
             "    0 water rights option",
             "         0. administration number cutoff",
             "    0 drain option",
@@ -194,6 +200,10 @@ class Budget:
         # district key (the id's first two characters) and counted.
         self.swmet, self.idcnt = {}, {}
         res, ends = {}, {}
+        # What the reports of the call read: every structure-month's values
+        # (self.months[sid][(year, month)]), the pass flags and the order in
+        # which the structures were processed.
+        self.months, self.flags, self.order = {}, {}, []
         # Pass 1, every structure: a structure-year with a missing
         # requirement or diversion is flagged, its twelve diversions become
         # -999, and the structure waits for the second pass.
@@ -205,6 +215,7 @@ class Budget:
                 if fl[y]:
                     self.divsup[s.sid][y] = [M] * 12
             flags[s.sid] = fl
+        self.flags = flags
         for s in sc.wb:
             if not any(flags[s.sid].values()):
                 res[s.sid], ends[s.sid] = self.structure(s, 1, flags[s.sid], ipresim, endsoil)
@@ -239,6 +250,8 @@ class Budget:
         reqreqts = {y: [0.0] * 12 for y in self.years}
         gdiv = {y: [0.0] * 12 for y in self.years}
         wbu_prev = None
+        self.order.append(s.sid)
+        months = self.months[s.sid] = {}
         for yi, y in enumerate(self.years):
             c, fl, sp, sfac, ssac, gfac, gsac, t8, mode = [f(v) if isinstance(v, float) else v for v in s.ipy[y]]
             A = AREA
@@ -258,6 +271,9 @@ class Budget:
                     # and 4 the junior and other fractions are forced to 0.
                     soils = mul(cap, f(self.sc.psenmo))
             # (The capacity is the same every year: no scaling of later years.)
+            if yi == 0:
+                self.start = getattr(self, "start", {})
+                self.start[s.sid] = soils
             for l in range(12):
                 days = DAYS[l]
                 tag = "%s %d %02d pass %d" % (s.sid, y, l + 1, itime)
@@ -271,6 +287,7 @@ class Budget:
                     reqreqts[y][l] = M
                     gdiv[y][l] = M
                     wbu_prev = 0.0 if wbu_prev is None else wbu_prev
+                    months[(y, l)] = Month(missing=True, wbu=wbu_prev, soil=soils)
                     self.trace.append(tag + " missing year")
                     continue
                 soiltot = soils
@@ -419,6 +436,12 @@ class Budget:
                            stored=holds1, draw=draw, soil=soiltot, estcrpt=estcrpt[y][l], ulagt=ulagt)
                 if isuply == 4:
                     mo.gdiv, mo.gwcu, mo.gwro, mo.custot = gd, gcu, gro, custot[y][l]
+                # Kept for the reports: the senior diversion and its farm
+                # delivery, the month's ground-water split, the tail water.
+                months[(y, l)] = Month(missing=False, ps=ps, hfs=hfs, ulags=sub(sub(ps, holdt), holds1),
+                                       gsdiv=gsdiv if isuply == 4 else 0.0, gfdiv=gfdiv if isuply == 4 else 0.0,
+                                       gdiv=gd, gwcu=gcu, gwro=gro, **{k: v for k, v in mo.__dict__.items()
+                                                                      if k not in ("gdiv", "gwcu", "gwro")})
                 if met is not None:
                     mo.met = met
                 self.trace.append(tag + " " + mo.line())
