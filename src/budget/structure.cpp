@@ -31,19 +31,24 @@ constexpr Quantity kMissingMonth[] = {
 };
 
 // End-of-month contents go into (m,l), (m,13), (nyrs+1,l) and (nyrs+1,13).
-void add_contents(Work& w, Table& a, int m, int l, float x) {
-  w.accumulate(a, m, l, x);
+// A month of a year left missing repeats the contents of the month before:
+// they stay in the annual cells, but not in the monthly average (nyrs+1,l),
+// which is divided by the number of computed months only.
+void add_contents(Work& w, Table& a, int m, int l, float x, bool computed) {
+  a(m, l) += x;
+  a(m, kAnnual) += x;
+  if (computed) a(w.all(), l) += x;
   a(w.all(), kAnnual) += x;
 }
 
-void store_contents(Work& w, int m, int l, const MonthOut& o) {
-  add_contents(w, w.soiltotts, m, l, o.soiltots);
-  add_contents(w, w.soiltottj, m, l, o.soiltotj);
-  add_contents(w, w.soiltotto, m, l, o.soiltoto);
-  add_contents(w, w.soiltott, m, l, o.soiltot);
+void store_contents(Work& w, int m, int l, const MonthOut& o, bool computed) {
+  add_contents(w, w.soiltotts, m, l, o.soiltots, computed);
+  add_contents(w, w.soiltottj, m, l, o.soiltotj, computed);
+  add_contents(w, w.soiltotto, m, l, o.soiltoto, computed);
+  add_contents(w, w.soiltott, m, l, o.soiltot, computed);
   w.wbu(m, l) = o.wbu;
   w.wbu(m, kAnnual) += o.wbu;
-  w.wbu(w.all(), l) += o.wbu;
+  if (computed) w.wbu(w.all(), l) += o.wbu;
   w.wbused(m, l) = o.wbused;
 }
 
@@ -104,7 +109,7 @@ void store_month(Work& w, int m, int l, const MonthOut& o) {
     w.missyear(m) = 1;
     for (Quantity q : kSetA) (*w.table(q))(m, l) = kMissing;
     for (Quantity q : kMissingMonth) (*w.table(q))(m, l) = kMissing;
-    store_contents(w, m, l, o);
+    store_contents(w, m, l, o, false);
     return;
   }
   w.imonth(l) += 1;
@@ -151,7 +156,7 @@ void store_month(Work& w, int m, int l, const MonthOut& o) {
   w.soil_cu(m, kAnnual) += o.holdt1;
   w.soil_cu(y, l) += o.holdt1;
   w.accumulate(w.cropcusoil, m, l, o.holdcrop);
-  store_contents(w, m, l, o);
+  store_contents(w, m, l, o, true);
   w.accumulate(w.estcrps, m, l, o.estcrps);
   w.accumulate(w.estcrpj, m, l, o.estcrpj);
   w.accumulate(w.estcrpo, m, l, o.estcrpo);
