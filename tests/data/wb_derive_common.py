@@ -102,7 +102,7 @@ class WbScenario(Scenario):
                 ddh.append(monthly_line(y, s.sid, s.div[y]))
                 rcr.append(monthly_line(y, s.sid, s.reqt[y]))
                 c, fl, sp, a1, a2, a3, a4, t8, mode = s.ipy[y]
-                ipy.append("%4d %-12s%6.2f%6.2f%6.2f%8.1f%8.1f%8.1f%8.1f%12.1f%4d"
+                ipy.append("%4d %-12s%6.2f%6.2f%6.2f%8.1f%8.1f%8.1f%8.1f%12.2f%4d"
                            % (y, s.sid, c, fl, sp, a1, a2, a3, a4, t8, mode))
         self.write_inputs({"Diversion_Historic_Monthly": (n + ".ddh", "\n".join(ddh) + "\n"),
                            "IrrigationParameter_Yearly": (n + ".ipy", "\n".join(ipy) + "\n"),
