@@ -243,7 +243,9 @@ class Budget:
 
     # -------------------------------------------------------- one structure
     def structure(self, s, itime, flags, ipresim, endsoil):
-        key = int(s.sid[:2])      # district key: the id's first two characters as a number
+        # District key: the id's first two characters as a number; 99 when
+        # they are not one, or give 0.
+        key = int(s.sid[:2]) if s.sid[:2].strip().isdigit() and int(s.sid[:2]) > 0 else 99
         isuply, ny = self.isuply, self.ny
         estcrpt = {y: [0.0] * 12 for y in self.years}
         custot = {y: [0.0] * 12 for y in self.years}
