@@ -33,7 +33,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sup_derive_common import Scenario, P, ff, header_line, monthly_line, write_expected  # noqa: E402,F401
+from sup_derive_common import Scenario, P, ddr_text, ff, header_line, monthly_line, write_expected  # noqa: E402,F401
 
 M = -999.0
 DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]   # February 28 in a monthly-method run
@@ -82,13 +82,17 @@ class WbScenario(Scenario):
     """The water-supply scenario with the budget's own control options."""
 
     def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles,
-                 otype=1, subnames=(), ddcsw=1):
+                 otype=1, subnames=(), ddcsw=1, idaily=0, adminent="         0.", rights=()):
         """otype: the output type of the control file (10 added for district
         output); subnames: the subirrigated crop names (5 characters);
-        ddcsw: the river-model file switch (1 calendar years, 0 none)."""
+        ddcsw: the river-model file switch (1 calendar years, 0 none);
+        idaily, adminent (the text of its F11.0 field) and rights, the
+        water rights (id, administration number, decree cfs) of option 2."""
         super().__init__(name, [(s.sid, s.name) for s in structs], y1, y2, isuply=isuply, titles=titles)
         self.wb, self.ism, self.psenmo, self.imiss2 = structs, ism, psenmo, imiss2
         self.otype, self.subnames, self.ddcsw = otype, tuple(subnames), ddcsw
+        self.idaily, self.adminent, self.rights = idaily, adminent, list(rights)
+        self.adminent_value = float(adminent)
 
     def write_all(self):
         n = self.name
@@ -104,9 +108,12 @@ class WbScenario(Scenario):
                 c, fl, sp, a1, a2, a3, a4, t8, mode = s.ipy[y]
                 ipy.append("%4d %-12s%6.2f%6.2f%6.2f%8.1f%8.1f%8.1f%8.1f%12.2f%4d"
                            % (y, s.sid, c, fl, sp, a1, a2, a3, a4, t8, mode))
-        self.write_inputs({"Diversion_Historic_Monthly": (n + ".ddh", "\n".join(ddh) + "\n"),
-                           "IrrigationParameter_Yearly": (n + ".ipy", "\n".join(ipy) + "\n"),
-                           "Replacement_Crop_Requirement": (n + ".rcr", "\n".join(rcr) + "\n")})
+        files = {"Diversion_Historic_Monthly": (n + ".ddh", "\n".join(ddh) + "\n"),
+                 "IrrigationParameter_Yearly": (n + ".ipy", "\n".join(ipy) + "\n"),
+                 "Replacement_Crop_Requirement": (n + ".rcr", "\n".join(rcr) + "\n")}
+        if self.rights:
+            files["Diversion_Right"] = (n + ".ddr", ddr_text(self.rights))
+        self.write_inputs(files)
         # The control file with the budget's options (the shared writer knows
         # only the requirement-side ones).
         ccu = ["# control file"] + list(self.titles) + [
@@ -125,8 +132,8 @@ class WbScenario(Scenario):
             "%6d subirrigated crop names" % len(self.subnames)] + list(self.subnames) + [
             ("1                   river-model files in calendar years" if self.ddcsw == 1 else
              "%d                   river-model files (0: none)" % self.ddcsw),
-            "    0 water rights option",
-            "         0. administration number cutoff",
+            "%5d water rights option" % self.idaily,
+            self.adminent + " administration number cutoff",
             "    0 drain option",
             "%5d missing-data option" % self.imiss2]
         open(os.path.join("input", n + ".ccu"), "w").write("\n".join(ccu) + "\n")

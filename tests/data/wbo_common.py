@@ -354,6 +354,14 @@ HEAD4 = [
     "|     |          |           |       |   (IWR)   |Carryover|   Precip  |   River   |Conv | Conv  | Headgate |FHG(Not|Applic|----------------------------| Surface  |           |Calcd |------------------------------|   EOM   |  Surface/  |  Soil   |        |  Month   |",
     "|     |          |           |       |           |         |           | Diversion |Effic| Loss  | Diversion|Applied|Effic |   CU   | Soil Zone|  Non-  |Water Appl| Diversion |Applic|    CU    | Soil Zone|  Non-  | Contents| Groundwater| Moisture|  Total |   Non-   |",
     "|     |          |           |       |           |         |           |           |     |       |          |       |      |        |          |Consumed|Effic (%) |           |Effic |          |          |Consumed|         |  Diversion |         |        | Consumed |"]
+HEAD2 = [
+    "|Year/|          | Potential | Effect| Irrigation|   EOM   |    IWR    |                                                                           River Diversion Accounting                                                                           |Delivered EOM Soil Moisture Content|                       Estimated Crop CU                     |Replacement|",
+    "|     |          |   Crop    |       |   Water   |  Winter |   After   |--------------------------------------------------------------------------------------------------------------------------------------------------------------------------------|-----------------------------------|-------------------------------------------------------------|Requirement|",
+    "|Month|  Method  |    ET     | Precip|Requirement|  Precip |   Winter  |             Diversion By Priority             |          Diversion to CU          |        Add To Soil Moisture       |   Non-Consumed River Diversion    |  Efficiency Calc.  | Senior | Junior | Other  | Total  |   From  |  From   |         By water rights        |  Total |           |",
+    "|     |          |           |       |   (IWR)   |Carryover|   Precip  |-----------------------------------------------|-----------------------------------|-----------------------------------|-----------------------------------|--------------------|        |        |        |        |  Divert |   Soil  |--------------------------------|        |           |",
+    "|     |          |           |       |           |         |           |  Senior   |  Junior   |   Other   |   Total   | Senior | Junior | Other  | Total  | Senior | Junior | Other  | Total  | Senior | Junior | Other  | Total  |  Div to |Calculated|        |        |        |        |         |         |  Senior  |  Junior  |   Other  |        |           |",
+    "|     |          |           |       |           |         |           |           |           |           |           |        |        |        |        |        |        |        |        |        |        |        |        |CU and SM| Effic (%)|        |        |        |        |         |         |          |          |          |        |           |",
+]
 # continuation of the eight option-4 head lines with subirrigated crops
 # (the 18-column crop group, columns 37-54, repeated per crop)
 CONT = [
@@ -370,6 +378,8 @@ CONT = [
 def heads(isuply, iflood):
     if isuply == 1:
         return ['-' * 179] + HEAD1 + ['-' * 179]
+    if isuply == 2:
+        return ['-' * 359] + HEAD2 + ['-' * 359]
     lines = ['-' * 267] + HEAD4 + ['-' * 267]
     if iflood:
         for i, c in enumerate(CONT):
@@ -389,7 +399,7 @@ class Report:
         self.iflood = len(sc.subnames)
         self.gnames = ['grass%d' % j for j in range(1, 2 * self.iflood + 1)]
         self.works = {s.sid: Work(self, s) for s in sc.wb}
-        self.W = 372 if sc.isuply == 4 else 179
+        self.W = {1: 179, 2: 359, 4: 372}[sc.isuply]
 
     def grass(self, k, l):
         """Series k (0-based: IWR, acreage of crop 1, ...) of month l."""
@@ -459,8 +469,37 @@ class Report:
         return (label or self.label(kind, m, l)).ljust(7) + meth + "".join(
             ' ' * sp + F(x, wd, dd) for x, wd, dd, sp in cells)
 
+    def row2(self, w, kind, m=None, l=None, label=None):
+        W = w.W
+        r, c = self.cell(w, kind, m, l)
+        meth = w.method(w.Y if kind in ('ave', 'tot', 'mavg') else m)
+
+        def v(n):
+            return W[n][r][c]
+
+        def soil(n):
+            if kind == 'year':
+                return W[n][m][12]
+            if kind in ('ave', 'tot'):
+                return div(div(W[n][w.Y][13], f(float(self.ny))), f(12.0))
+            return v(n)
+        wbu = W['wbu'][m][12] if kind == 'year' else (div(W['wbu'][w.Y][13], f(12.0)) if kind in ('ave', 'tot')
+                                                       else v('wbu'))
+        nc = M if (v('ulagt') < -998 or v('closs') < -998) else add(v('ulagt'), v('closs'))
+        cells = [(v('ettot'), 11, 1), (v('effppt'), 7, 1), (v('reqt'), 11, 1), (wbu, 9, 1), (v('reqreqts'), 11, 1)]
+        cells += [(v(n), 11, 1) for n in ('seniorf', 'juniorf', 'otherf', 'allf')]
+        cells += [(v(n), 8, 1) for n in ('crop_cus', 'crop_cuj', 'crop_cuo', 'crop_cut', 'soil_cus', 'soil_cuj',
+                                         'soil_cuo', 'soil_cu', 'ulags', 'ulagj', 'ulago')]
+        cells += [(nc, 8, 1), (v('divcu'), 9, 1), (v('seffcu'), 10, 1)]
+        cells += [(soil(n), 8, 1) for n in SOIL]
+        cells += [(v('crop_cut'), 9, 1), (v('cropcusoil'), 9, 1)]
+        cells += [(v(n), 10, 1) for n in ('estcrps', 'estcrpj', 'estcrpo')]
+        cells += [(v('estcrpt'), 9, 0), (v('estcrpj'), 11, 2)]
+        return (label or self.label(kind, m, l)).ljust(7) + meth + "".join(' ' * sp + F(x, wd, 0)
+                                                                          for x, wd, sp in cells)
+
     def row(self, *a, **k):
-        return (self.row1 if self.sc.isuply == 1 else self.row4)(*a, **k)
+        return {1: self.row1, 2: self.row2, 4: self.row4}[self.sc.isuply](*a, **k)
 
     # ---------------------------------------------------- a block
     def block(self, s, hooks):
@@ -475,12 +514,27 @@ class Report:
         sper = div(add(ss, gs), area)
         eff = mul(add(mul(sub(f(1.0), sper), fl), mul(sper, sp)), c)
         L = ['    ID:    ' + bas[:24], '',
-             '    Soil Moisture Capacity:' + ' ' * 11 + F(scapatot(), 11, 2) + ' af',
-             '    Starting Soil Moisture:' + ' ' * 12 + F(self.b.start[s.sid], 10, 2) + ' af',
-             '    Maximum Irrigation Efficiency:' + ' ' * 9 + F(eff, 6, 2)]
+             '    Soil Moisture Capacity:' + ' ' * 11 + F(scapatot(), 11, 2) + ' af']
+        if sc.isuply == 2:
+            # the priorities' starting contents: all of it senior
+            L.append('    Starting Soil Moisture:  Senior = ' + F(self.b.start[s.sid], 8, 2) + '   Junior = ' +
+                     F(0.0, 8, 2) + '   Other = ' + F(0.0, 8, 2))
+        else:
+            L.append('    Starting Soil Moisture:' + ' ' * 12 + F(self.b.start[s.sid], 10, 2) + ' af')
+        L.append('    Maximum Irrigation Efficiency:' + ' ' * 9 + F(eff, 6, 2))
         if op4:
             L.append('')
         L.append('')          # no drain or tail water
+        if sc.isuply == 2:
+            sen, jun = s.senasp, s.junasp
+            if sc.idaily in (3, 5):
+                L += ['    Administration Cutoff:  ' + ' ' * 26 + F(sc.adminent_value, 14, 5),
+                      '    Total Rights :' + ' ' * 37 + F(add(sen, jun), 10, 2) + ' cfs',
+                      '    Water rights senior or equal to Cutoff Admin Date: ' + F(sen, 10, 2) + ' cfs',
+                      '    Water rights junior to Cutoff Admin Date:          ' + F(jun, 10, 2) + ' cfs']
+            else:
+                L += [' Variable               administration dates', '', '', '']
+            L.append('')
         L.append('Yearly Totals   %4d - %4d' % (sc.years[0], sc.years[-1]))
         L += heads(sc.isuply, self.iflood)
         for m in range(1, Y):
@@ -537,6 +591,8 @@ class Report:
         rows = {'def': [], 'wef': []}
 
         def stneff(s, comeff, wef):
+            if sc.isuply == 2:
+                return            # the diversion file holds its header only
             rows['def'].append('     ' + s.sid.ljust(12) + ''.join(F(mul(f(100.0), x), 8, 0) for x in comeff) +
                                ' ' * 13)
             if wef:
@@ -602,6 +658,24 @@ OPT1 = [('River Diversion', 1, 'ACFT', 'ddhmonot'), ('Conveyance Efficiency', 0,
         ('SW Soil Content', 1, 'ACFT', 'soiltott'), ('Crop CU from SW', 1, 'ACFT', 'crop_cut'),
         ('Crop CU from Soil', 1, 'ACFT', 'cropcusoil'), ('Total Crop CU', 1, 'ACFT', 'estcrpt'),
         ('CU Shortage', 0, 'ACFT', 'shortage')]
+OPT2 = [('Farm Headgate Deliv Sr', 1, 'ACFT', 'seniorf'), ('Farm Headgate Deliv Jr', 1, 'ACFT', 'juniorf'),
+        ('Farm Headgate Deliv Oth', 1, 'ACFT', 'otherf'), ('Farm Headgate Deliv Tot', 1, 'ACFT', 'allf'),
+        ('Conveyance Efficiency', 0, 'PERCENT', 'ceff'), ('Conveyance Loss', 0, 'ACFT', 'closs'),
+        ('Farm Headgate Delivery', 0, 'ACFT', 'fdiv'), ('SW to CU_Senior', 1, 'ACFT', 'crop_cus'),
+        ('SW to CU_Junior', 1, 'ACFT', 'crop_cuj'), ('SW to CU_Other', 1, 'ACFT', 'crop_cuo'),
+        ('SW to CU_Total', 1, 'ACFT', 'crop_cut'), ('SW to Soil_Senior', 1, 'ACFT', 'soil_cus'),
+        ('SW to Soil_Junior', 1, 'ACFT', 'soil_cuj'), ('SW to Soil_Other', 1, 'ACFT', 'soil_cuo'),
+        ('SW to Soil_Total', 1, 'ACFT', 'soil_cu'), ('SW to CU & Soil_Total', 1, 'ACFT', 'divcu'),
+        ('SW_Non_Consumed_Senior', 1, 'ACFT', 'ulags_net'), ('SW_Non_Consumed_Junior', 1, 'ACFT', 'ulagj_net'),
+        ('SW_Non_Consumed_Other', 1, 'ACFT', 'ulago_net'), ('SW_Non_Consumed_Total', 1, 'ACFT', 'ulagt'),
+        ('Supply_Tail Water_Drains', 1, 'ACFT', 'tail'), ('Max Application Effic', 0, 'PERCENT', 'sfeff'),
+        ('Calc SW Applic Effic', 0, 'PERCENT', 'effcu'), ('Calc SW System Effic', 1, 'PERCENT', 'seffcu'),
+        ('SW Soil Content_Senior', 1, 'ACFT', 'soiltotts'), ('SW Soil Content_Junior', 1, 'ACFT', 'soiltottj'),
+        ('SW Soil Content_Other', 1, 'ACFT', 'soiltotto'), ('SW Soil Content_Total', 1, 'ACFT', 'soiltott'),
+        ('Crop CU from SW', 1, 'ACFT', 'crop_cut'), ('Crop CU from Soil', 1, 'ACFT', 'cropcusoil'),
+        ('Total Crop CU_Senior', 1, 'ACFT', 'estcrps'), ('Total Crop CU_Junior', 1, 'ACFT', 'estcrpj'),
+        ('Total Crop CU_Other', 1, 'ACFT', 'estcrpo'), ('Total Crop CU', 1, 'ACFT', 'estcrpt'),
+        ('Replacement Requirement', 1, 'ACFT', 'estcrpj'), ('CU Shortage', 0, 'ACFT', 'shortage')]
 OPT4 = [('River Diversion', 1, 'ACFT', 'ddhmonot'), ('Conveyance Efficiency', 0, 'PERCENT', 'ceff'),
         ('Conveyance Loss', 0, 'ACFT', 'closs'), ('Farm Headgate Delivery', 0, 'ACFT', 'fdiv'),
         ('Supply_Tail Water_Drains', 1, 'ACFT', 'tail'), ('SW to Recharge', 0, 'ACFT', 'arech'),
@@ -621,7 +695,7 @@ OPT4_K = [('GW Applied by Sprinklers', 1, 'ACFT', 'gsdiv'), ('GW Applied by Floo
 SUMS = ['ettot', 'effppt', 'reqt', 'wbu', 'reqreqts', 'divsup', 'seniorf', 'juniorf', 'otherf', 'allf', 'closs',
         'fdiv', 'arech', 'crop_cus', 'crop_cuj', 'crop_cuo', 'crop_cut', 'soil_cus', 'soil_cuj', 'soil_cuo', 'soil_cu',
         'soiltotts', 'soiltottj', 'soiltotto', 'soiltott', 'cropcusoil', 'estcrps', 'estcrpj', 'estcrpo', 'estcrpt',
-        'divcu', 'ulags', 'ulagj', 'ulago', 'ulagt', 'shortage', 'gdiv', 'gsdiv', 'gfdiv', 'gwdivsm', 'gwcu', 'gwcusm',
+        'divcu', 'ulags_net', 'ulagj_net', 'ulago_net', 'ulagt', 'shortage', 'gdiv', 'gsdiv', 'gfdiv', 'gwdivsm', 'gwcu', 'gwcusm',
         'gwro', 'cutot', 'custot', 'tdp']
 
 
@@ -631,6 +705,8 @@ class Bd1:
         self.sc = sc
         if sc.isuply == 1:
             tail = OPT1
+        elif sc.isuply == 2:
+            tail = OPT2
         else:
             tail = OPT4 + (OPT4_K if rep.iflood else OPT4_0)
             for k, nm in enumerate(sc.subnames):
@@ -689,6 +765,14 @@ class Bd1:
                 return short
             rr, e = W['reqreqts'][m][l], W['estcrpt'][m][l]
             return M if (missing(rr) or missing(e)) else sub(rr, e)
+        if q in ('ulags_net', 'ulagj_net', 'ulago_net'):
+            # non-consumed water of a priority net of its share of the
+            # conveyance loss (the junior and other diversions are 0 here)
+            x = W[q[:5]][m][l]
+            if x <= -999:
+                return M
+            hold = self.rep.b.months[s.sid][(self.sc.years[m - 1], l - 1)].ps if q == 'ulags_net' else 0.0
+            return sub(x, mul(sub(f(1.0), w.ceff(m)), hold))
         if q == 'gwcu_net':
             return M if W['gwcu'][m][l] <= -999 else sub(W['gwcu'][m][l], W['gwcusm'][m][l])
         if q == 'cutot':
@@ -714,9 +798,8 @@ class Bd1:
         for kk in (k, 'T'):
             acc = self.sb[(kk, m, l)]
             for q in SUMS + self.rep.gnames:
-                v = self.value(q, s, w, m, l) if q in ('shortage', 'cutot', 'custot') else w.W[q][m][l]
-                if q == 'divsup':
-                    v = w.W['divsup'][m][l]
+                v = (self.value(q, s, w, m, l) if q in ('shortage', 'cutot', 'custot', 'ulags_net', 'ulagj_net',
+                                                        'ulago_net') else w.W[q][m][l])
                 if v > -999:
                     acc[q] = add(acc.get(q, 0.0), v)
             acc['tail'] = add(acc.get('tail', 0.0), w.W['tail'][m][l])
