@@ -18,9 +18,13 @@ top of it, in 32-bit floats in the order the rules write them:
 - the year and structure closing of the budget: the annual column, the
   all-years row (averages over the computed years, monthly averages over
   the computed months), the efficiencies of the year and of the averages;
-- the rows of the ".dwb" tables (options 1 and 4), its block header and
+- the rows of the ".dwb" tables (options 1, 2 and 4), its block header and
   column heads, the ".BD1" field sets, records and district sums, the
-  station efficiency rows."""
+  station efficiency rows.
+
+Only the roads of the cases are covered: ground-water mode 2, no drain or
+tail water, soil priorities off, and under option 2 rights so large that
+every month's senior share is 1 (the junior and other water are 0)."""
 import importlib.util
 import os
 import struct
