@@ -44,8 +44,7 @@ void add_contents(Work& w, Table& a, int m, int l, float x, bool computed) {
   if (computed) a(w.all(), l) += x;
 }
 
-void store_contents(Work& w, int m, int l, const MonthOut& o) {
-  const bool computed = !o.missing;
+void store_contents(Work& w, int m, int l, const MonthOut& o, bool computed) {
   add_contents(w, w.soiltotts, m, l, o.soiltots, computed);
   add_contents(w, w.soiltottj, m, l, o.soiltotj, computed);
   add_contents(w, w.soiltotto, m, l, o.soiltoto, computed);
@@ -113,7 +112,7 @@ void store_month(Work& w, int m, int l, const MonthOut& o) {
     w.missyear(m) = 1;
     for (Quantity q : kSetA) (*w.table(q))(m, l) = kMissing;
     for (Quantity q : kMissingMonth) (*w.table(q))(m, l) = kMissing;
-    store_contents(w, m, l, o);
+    store_contents(w, m, l, o, false);
     return;
   }
   w.imonth(l) += 1;
@@ -160,7 +159,7 @@ void store_month(Work& w, int m, int l, const MonthOut& o) {
   w.soil_cu(m, kAnnual) += o.holdt1;
   w.soil_cu(y, l) += o.holdt1;
   w.accumulate(w.cropcusoil, m, l, o.holdcrop);
-  store_contents(w, m, l, o);
+  store_contents(w, m, l, o, true);
   w.accumulate(w.estcrps, m, l, o.estcrps);
   w.accumulate(w.estcrpj, m, l, o.estcrpj);
   w.accumulate(w.estcrpo, m, l, o.estcrpo);

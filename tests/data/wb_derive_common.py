@@ -33,7 +33,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sup_derive_common import Scenario, P, ff, header_line, monthly_line, write_expected  # noqa: E402,F401
+from sup_derive_common import Scenario, P, ddr_text, ff, header_line, monthly_line, write_expected  # noqa: E402,F401
 
 M = -999.0
 DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]   # February 28 in a monthly-method run
@@ -81,9 +81,18 @@ class Struct:
 class WbScenario(Scenario):
     """The water-supply scenario with the budget's own control options."""
 
-    def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles):
+    def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles,
+                 otype=1, subnames=(), ddcsw=1, idaily=0, adminent="         0.", rights=()):
+        """otype: the output type of the control file (10 added for district
+        output); subnames: the subirrigated crop names (5 characters);
+        ddcsw: the river-model file switch (1 calendar years, 0 none);
+        idaily, adminent (the text of its F11.0 field) and rights, the
+        water rights (id, administration number, decree cfs) of option 2."""
         super().__init__(name, [(s.sid, s.name) for s in structs], y1, y2, isuply=isuply, titles=titles)
         self.wb, self.ism, self.psenmo, self.imiss2 = structs, ism, psenmo, imiss2
+        self.otype, self.subnames, self.ddcsw = otype, tuple(subnames), ddcsw
+        self.idaily, self.adminent, self.rights = idaily, adminent, list(rights)
+        self.adminent_value = float(adminent)
 
     def write_all(self):
         n = self.name
@@ -97,11 +106,14 @@ class WbScenario(Scenario):
                 ddh.append(monthly_line(y, s.sid, s.div[y]))
                 rcr.append(monthly_line(y, s.sid, s.reqt[y]))
                 c, fl, sp, a1, a2, a3, a4, t8, mode = s.ipy[y]
-                ipy.append("%4d %-12s%6.2f%6.2f%6.2f%8.1f%8.1f%8.1f%8.1f%12.1f%4d"
+                ipy.append("%4d %-12s%6.2f%6.2f%6.2f%8.1f%8.1f%8.1f%8.1f%12.2f%4d"
                            % (y, s.sid, c, fl, sp, a1, a2, a3, a4, t8, mode))
-        self.write_inputs({"Diversion_Historic_Monthly": (n + ".ddh", "\n".join(ddh) + "\n"),
-                           "IrrigationParameter_Yearly": (n + ".ipy", "\n".join(ipy) + "\n"),
-                           "Replacement_Crop_Requirement": (n + ".rcr", "\n".join(rcr) + "\n")})
+        files = {"Diversion_Historic_Monthly": (n + ".ddh", "\n".join(ddh) + "\n"),
+                 "IrrigationParameter_Yearly": (n + ".ipy", "\n".join(ipy) + "\n"),
+                 "Replacement_Crop_Requirement": (n + ".rcr", "\n".join(rcr) + "\n")}
+        if self.rights:
+            files["Diversion_Right"] = (n + ".ddr", ddr_text(self.rights))
+        self.write_inputs(files)
         # The control file with the budget's options (the shared writer knows
         # only the requirement-side ones).
         ccu = ["# control file"] + list(self.titles) + [
@@ -116,11 +128,12 @@ class WbScenario(Scenario):
             "%.2f 0.0 0.0        initial soil moisture fractions (senior, junior, other)" % self.psenmo,
             "0                   soil moisture priority option",
             "%.1f                 winter precipitation efficiency" % SMEF,
-            "1                   output type 1",
-            "     0 subirrigated crop names",
-            "1                   river-model files in calendar years",
-            "    0 water rights option",
-            "         0. administration number cutoff",
+            "%d                   output type %d" % (self.otype, self.otype),
+            "%6d subirrigated crop names" % len(self.subnames)] + list(self.subnames) + [
+            ("1                   river-model files in calendar years" if self.ddcsw == 1 else
+             "%d                   river-model files (0: none)" % self.ddcsw),
+            "%5d water rights option" % self.idaily,
+            self.adminent + " administration number cutoff",
             "    0 drain option",
             "%5d missing-data option" % self.imiss2]
         open(os.path.join("input", n + ".ccu"), "w").write("\n".join(ccu) + "\n")
@@ -194,6 +207,10 @@ class Budget:
         # district key (the id's first two characters) and counted.
         self.swmet, self.idcnt = {}, {}
         res, ends = {}, {}
+        # What the reports of the call read: every structure-month's values
+        # (self.months[sid][(year, month)]), the pass flags and the order in
+        # which the structures were processed.
+        self.months, self.flags, self.order = {}, {}, []
         # Pass 1, every structure: a structure-year with a missing
         # requirement or diversion is flagged, its twelve diversions become
         # -999, and the structure waits for the second pass.
@@ -205,6 +222,7 @@ class Budget:
                 if fl[y]:
                     self.divsup[s.sid][y] = [M] * 12
             flags[s.sid] = fl
+        self.flags = flags
         for s in sc.wb:
             if not any(flags[s.sid].values()):
                 res[s.sid], ends[s.sid] = self.structure(s, 1, flags[s.sid], ipresim, endsoil)
@@ -232,13 +250,17 @@ class Budget:
 
     # -------------------------------------------------------- one structure
     def structure(self, s, itime, flags, ipresim, endsoil):
-        key = int(s.sid[:2])      # district key: the id's first two characters as a number
+        # District key: the id's first two characters as a number; 99 when
+        # they are not one, or give 0.
+        key = int(s.sid[:2]) if s.sid[:2].strip().isdigit() and int(s.sid[:2]) > 0 else 99
         isuply, ny = self.isuply, self.ny
         estcrpt = {y: [0.0] * 12 for y in self.years}
         custot = {y: [0.0] * 12 for y in self.years}
         reqreqts = {y: [0.0] * 12 for y in self.years}
         gdiv = {y: [0.0] * 12 for y in self.years}
         wbu_prev = None
+        self.order.append(s.sid)
+        months = self.months[s.sid] = {}
         for yi, y in enumerate(self.years):
             c, fl, sp, sfac, ssac, gfac, gsac, t8, mode = [f(v) if isinstance(v, float) else v for v in s.ipy[y]]
             A = AREA
@@ -258,6 +280,9 @@ class Budget:
                     # and 4 the junior and other fractions are forced to 0.
                     soils = mul(cap, f(self.sc.psenmo))
             # (The capacity is the same every year: no scaling of later years.)
+            if yi == 0:
+                self.start = getattr(self, "start", {})
+                self.start[s.sid] = soils
             for l in range(12):
                 days = DAYS[l]
                 tag = "%s %d %02d pass %d" % (s.sid, y, l + 1, itime)
@@ -271,6 +296,7 @@ class Budget:
                     reqreqts[y][l] = M
                     gdiv[y][l] = M
                     wbu_prev = 0.0 if wbu_prev is None else wbu_prev
+                    months[(y, l)] = Month(missing=True, wbu=wbu_prev, soil=soils)
                     self.trace.append(tag + " missing year")
                     continue
                 soiltot = soils
@@ -419,6 +445,12 @@ class Budget:
                            stored=holds1, draw=draw, soil=soiltot, estcrpt=estcrpt[y][l], ulagt=ulagt)
                 if isuply == 4:
                     mo.gdiv, mo.gwcu, mo.gwro, mo.custot = gd, gcu, gro, custot[y][l]
+                # Kept for the reports: the senior diversion and its farm
+                # delivery, the month's ground-water split, the tail water.
+                months[(y, l)] = Month(missing=False, ps=ps, hfs=hfs, ulags=sub(sub(ps, holdt), holds1),
+                                       gsdiv=gsdiv if isuply == 4 else 0.0, gfdiv=gfdiv if isuply == 4 else 0.0,
+                                       gdiv=gd, gwcu=gcu, gwro=gro, **{k: v for k, v in mo.__dict__.items()
+                                                                      if k not in ("gdiv", "gwcu", "gwro")})
                 if met is not None:
                     mo.met = met
                 self.trace.append(tag + " " + mo.line())
