@@ -81,9 +81,12 @@ class Struct:
 class WbScenario(Scenario):
     """The water-supply scenario with the budget's own control options."""
 
-    def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles):
+    def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles, otype="1"):
         super().__init__(name, [(s.sid, s.name) for s in structs], y1, y2, isuply=isuply, titles=titles)
         self.wb, self.ism, self.psenmo, self.imiss2 = structs, ism, psenmo, imiss2
+        # Output type of the control file: "1", or "5" (every structure's
+        # four-land-category report) or "4 <id>" (one structure's).
+        self.otype = otype
 
     def write_all(self):
         n = self.name
@@ -99,9 +102,14 @@ class WbScenario(Scenario):
                 c, fl, sp, a1, a2, a3, a4, t8, mode = s.ipy[y]
                 ipy.append("%4d %-12s%6.2f%6.2f%6.2f%8.1f%8.1f%8.1f%8.1f%12.1f%4d"
                            % (y, s.sid, c, fl, sp, a1, a2, a3, a4, t8, mode))
-        self.write_inputs({"Diversion_Historic_Monthly": (n + ".ddh", "\n".join(ddh) + "\n"),
-                           "IrrigationParameter_Yearly": (n + ".ipy", "\n".join(ipy) + "\n"),
-                           "Replacement_Crop_Requirement": (n + ".rcr", "\n".join(rcr) + "\n")})
+        files = {"Diversion_Historic_Monthly": (n + ".ddh", "\n".join(ddh) + "\n"),
+                 "IrrigationParameter_Yearly": (n + ".ipy", "\n".join(ipy) + "\n"),
+                 "Replacement_Crop_Requirement": (n + ".rcr", "\n".join(rcr) + "\n")}
+        if self.isuply == 2:
+            # Option 2 reads the water-right file even without priorities
+            # (water-rights option 0): none of these structures has a right.
+            files["Diversion_Right"] = (n + ".ddr", "# water rights: none\n")
+        self.write_inputs(files)
         # The control file with the budget's options (the shared writer knows
         # only the requirement-side ones).
         ccu = ["# control file"] + list(self.titles) + [
@@ -116,7 +124,7 @@ class WbScenario(Scenario):
             "%.2f 0.0 0.0        initial soil moisture fractions (senior, junior, other)" % self.psenmo,
             "0                   soil moisture priority option",
             "%.1f                 winter precipitation efficiency" % SMEF,
-            "1                   output type 1",
+            "%-20soutput type %s" % (self.otype, self.otype.split()[0]),
             "     0 subirrigated crop names",
             "1                   river-model files in calendar years",
             "    0 water rights option",
@@ -567,6 +575,56 @@ def write_case(sc, res, trace=False):
     # no pumping file.
     absent = ["temp1", "temp2", "SCRATCH", "gtemp"] + ([n + ".gwp"] if sc.isuply != 4 else [])
     open("absent", "w").write("\n".join(absent) + "\n")
+
+
+# ============================================================ crop ET and effective precipitation
+#
+# The requirement side of the small scenario, for the cases that report crop
+# ET and effective precipitation: a parcel on STA1 (the Blaney-Criddle
+# arithmetic of ../bc_monthly/derive.py), USBR effective precipitation.
+
+import importlib.util  # noqa: E402
+
+_spec = importlib.util.spec_from_file_location(
+    "bcm", os.path.join(os.path.dirname(os.path.abspath(__file__)), "bc_monthly", "derive.py"))
+bcm = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(bcm)
+PREC = [f(v) for v in P]
+USBR = [(1.0, 0.0, 0.95), (2.0, 0.95, 0.90), (3.0, 1.85, 0.82), (4.0, 2.67, 0.65), (5.0, 3.32, 0.45),
+        (6.0, 3.77, 0.25)]
+
+
+def usbr(p):
+    lo = 0.0
+    for hi, base, slope in USBR:
+        if p <= hi:
+            return mul(f(slope), p) if lo == 0.0 else add(f(base), mul(f(slope), sub(p, f(lo))))
+        lo = hi
+    return add(f(4.02), mul(f(0.05), sub(p, f(6.0))))
+
+
+def parcel_use(crop):
+    """Monthly crop ET, effective precipitation and requirement (inches) of
+    a parcel: both crops on STA1 from the 32 F frost dates, May 1 to
+    September 30, alfalfa original Blaney-Criddle, grass pasture TR-21 with
+    the elevation adjustment; USBR effective precipitation prorated in the
+    partial months, at most the use."""
+    s = dict(v=1, kc=bcm.KA) if crop == "ALFALFA" else dict(v=2, kc=bcm.KG)
+    s.update(elev=f(5000.0), sta="STA1", beg=bcm.julian(5, 1), end=bcm.julian(9, 30))
+    p = bcm.parcel(s, 1)
+    cu, re, ir = [], [], []
+    for m in range(1, 13):
+        r = min(max(usbr(PREC[m - 1]), 0.0), PREC[m - 1])
+        if m == p['bm']:
+            r = div(mul(r, f(bcm.MONTH[m - 1] - p['bd'] + 1)), f(bcm.MONTH[m - 1]))
+        if m == p['em']:
+            r = div(mul(r, f(p['ed'])), f(bcm.MONTH[m - 1]))
+        r = max(r, 0.0)
+        cu.append(p['cu'][m])
+        re.append(min(r, p['cu'][m]))
+        ir.append(sub(p['cu'][m], min(r, p['cu'][m])))
+    return cu, re, ir
+
 
 
 # ============================================================ the whole budget, for the reports
@@ -1405,3 +1463,54 @@ def budget_calls(sites, years, isuply, imiss2, psenmo, ism, hook=None):
         structure_cells(r, isuply)
         scen.add_structure(r, isuply)
     return runs, scen
+
+
+# ------------------------------------------------------------ the reports of a budget case
+
+def sites_of(sc):
+    """The structures of a budget case for the whole budget: 100 acres of
+    alfalfa each (crop ET and effective precipitation computed, the
+    requirement replaced), the case's irrigation practice, requirements and
+    diversions; no water rights."""
+    cu, re, _ = parcel_use("ALFALFA")
+    et = [div(mul(v, AREA), f(12.0)) for v in cu]
+    pe = [div(mul(v, AREA), f(12.0)) for v in re]
+    wint = wintprec(sc.years)
+    out = []
+    for s in sc.wb:
+        pr = {}
+        for y in sc.years:
+            c, fl, sp, a1, a2, a3, a4, t8, mode = s.ipy[y]
+            assert mode == 2, "the whole budget follows ground-water mode 2 only"
+            pr[y] = Practice(c, fl, sp, a1, a2, a3, a4, t8)
+        out.append(Site(s.sid, s.name, pr, {y: scapatot() for y in sc.years}, s.reqt, {y: et for y in sc.years},
+                        {y: pe for y in sc.years}, wint, s.div))
+    return out
+
+
+def write_reports(sc, res=None, fourcat=None):
+    """Expected ".swb" of a budget case and, when fourcat names a structure
+    id or "everything", its ".4wb"; res: the results of Budget.run, which
+    the whole budget must agree with."""
+    rows = []
+
+    def hook(site, y, l, o):
+        if fourcat and (fourcat == "everything" or site.sid == fourcat):
+            rows.append(fourcat_row(y, l + 1, fourcat_values(site.practice[y], o, o['ettot'], o['effppt']),
+                                    site.sid))
+    runs, scen = budget_calls(sites_of(sc), sc.years, sc.isuply, sc.imiss2, sc.psenmo, sc.ism, hook)
+    if res is not None:
+        for r in runs:
+            for y in sc.years:
+                for l in range(12):
+                    o = r.months[y][l]
+                    if o is None:
+                        continue
+                    b = res[r.site.sid]
+                    est = o['estcrpt'] if sc.isuply != 4 else add(o['estcrpt'], sub(o['gwcu'], o['gwcusm']))
+                    assert (b['estcrpt'][y][l], b['divsup'][y][l]) == (est, o['divsup']), (r.site.sid, y, l)
+    area = fsum([AREA] * len(sc.wb))
+    acres = {y: [ff("(f10.0)", area)[0]] * 2 for y in sc.years}
+    write_expected(sc.name + ".swb", swb_report(sc, scen, sc.isuply, 0, ["ALFALFA   ", "     Total"], acres))
+    if fourcat:
+        write_expected(sc.name + ".4wb", fourcat_header(sc.name, sc.titles, fourcat) + fourcat_heads() + rows)

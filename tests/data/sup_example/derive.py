@@ -78,48 +78,8 @@ open("expected/senper", "w").write("\n".join(lines) + "\n")
 # carry-over and the share of its district's requirement met by the North
 # Ditch, the one complete structure of district 01 (the Middle Ditch's year
 # lacks its July diversion, so it is computed in the second pass).
-import importlib.util  # noqa: E402
-
-_spec = importlib.util.spec_from_file_location(
-    "bcm", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bc_monthly", "derive.py"))
-bcm = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(bcm)
-add, sub, mul, div, f = bcm.add, bcm.sub, bcm.mul, bcm.div, bcm.f
-PREC = [f(v) for v in (0.5, 0.4, 0.9, 1.6, 2.4, 1.5, 1.3, 1.4, 1.2, 1.0, 0.6, 0.5)]
-USBR = [(1.0, 0.0, 0.95), (2.0, 0.95, 0.90), (3.0, 1.85, 0.82), (4.0, 2.67, 0.65), (5.0, 3.32, 0.45),
-        (6.0, 3.77, 0.25)]
-
-
-def usbr(p):
-    lo = 0.0
-    for hi, base, slope in USBR:
-        if p <= hi:
-            return mul(f(slope), p) if lo == 0.0 else add(f(base), mul(f(slope), sub(p, f(lo))))
-        lo = hi
-    return add(f(4.02), mul(f(0.05), sub(p, f(6.0))))
-
-
-def parcel_use(crop):
-    """Monthly crop ET, effective precipitation and requirement (inches) of
-    a parcel: both crops on STA1 from the 32 F frost dates, May 1 to
-    September 30, alfalfa original Blaney-Criddle, grass pasture TR-21 with
-    the elevation adjustment; USBR effective precipitation prorated in the
-    partial months, at most the use."""
-    s = dict(v=1, kc=bcm.KA) if crop == "ALFALFA" else dict(v=2, kc=bcm.KG)
-    s.update(elev=f(5000.0), sta="STA1", beg=bcm.julian(5, 1), end=bcm.julian(9, 30))
-    p = bcm.parcel(s, 1)
-    cu, re, ir = [], [], []
-    for m in range(1, 13):
-        r = min(max(usbr(PREC[m - 1]), 0.0), PREC[m - 1])
-        if m == p['bm']:
-            r = div(mul(r, f(bcm.MONTH[m - 1] - p['bd'] + 1)), f(bcm.MONTH[m - 1]))
-        if m == p['em']:
-            r = div(mul(r, f(p['ed'])), f(bcm.MONTH[m - 1]))
-        r = max(r, 0.0)
-        cu.append(p['cu'][m])
-        re.append(min(r, p['cu'][m]))
-        ir.append(sub(p['cu'][m], min(r, p['cu'][m])))
-    return cu, re, ir
+import wb_derive_common as wbc  # noqa: E402
+from wb_derive_common import PREC, add, sub, mul, div, f, parcel_use  # noqa: E402,F401
 
 
 def parcel_ir(crop):
@@ -375,8 +335,6 @@ open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sup_example
 # every step of a month): the scenario report ".swb" of each variant, and
 # for supply1 (which names the Middle Ditch in its output type) the
 # Middle Ditch's four-land-category report ".4wb".
-import wb_derive_common as wbc  # noqa: E402
-
 SIDS = ("0100501", "0100502", "0200503")
 
 
