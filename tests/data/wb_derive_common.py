@@ -18,16 +18,23 @@ frost dates 05/01 and 09/30), and adds:
 - river-model output in calendar years (".ddc", and ".gwp" under option 4).
 
 The budget itself is worked out below in 32-bit floats, every operation
-rounded to single precision in the order the rules write it.  The case
-scripts call `Budget.run` and write the expected ".cir", ".wsl", ".ddc",
-".gwp" and ".sum".  `trace` keeps one line per structure-month with the
-intermediate values, printed by each case's derive.py (python3 derive.py
-trace) to follow the arithmetic by hand.
+rounded to single precision in the order the rules write it: the whole
+month (carry-over, requirement by land category, estimate, delivery by
+priority, spread, crop use, soil storage and draw, ground water,
+non-consumed water), the yearly and all-years cells of each structure, the
+passes with the presimulation and the scenario totals.  The case scripts
+call `Budget.run` and write the expected ".cir", ".wsl", ".ddc", ".gwp",
+".sum" (`write_case`) and ".swb", ".4wb" (`write_reports`).  `trace` keeps
+one line per computed month of the final call, printed by each case's
+derive.py (python3 derive.py trace) to follow the arithmetic by hand.
+../sup_example/derive.py runs the same budget on the bundled supply
+example, with water rights at one administration number.
 
-Only what these cases use is covered: water supply options 1 and 4,
-ground-water mode 2 (the proportional spread), no water rights (option
-0: the whole diversion is senior water), no drain or tail water, soil
-moisture priority option 0, full irrigation (no deficit percentage)."""
+Only what these cases use is covered: water supply options 1, 2 and 4,
+ground-water mode 2 (the proportional spread), water-rights options 0 (the
+whole diversion is senior water) and 5 (monthly diversions, one
+administration number), no drain or tail water, soil moisture priority
+option 0, full irrigation (no deficit percentage), no well file."""
 import os
 import struct
 import sys
@@ -163,286 +170,48 @@ def scapatot():
 
 # ------------------------------------------------------------ the budget
 
-class Month:
-    """The values of one computed structure-month that the checks follow."""
-
-    def __init__(self, **kw):
-        self.__dict__.update(kw)
-
-    def line(self):
-        keys = ["wbu", "wbused", "reqreq", "D", "fdiv", "closs", "cu", "stored", "draw",
-                "soil", "estcrpt", "gdiv", "gwcu", "gwro", "custot", "met", "ulagt"]
-        return " ".join("%s=%.4f" % (k, getattr(self, k)) for k in keys if hasattr(self, k))
-
-
 class Budget:
-    """One run of the water budget: the final call, preceded by a
-    presimulation when ism is 2."""
+    """One run of the water budget (the whole budget below: the final call,
+    preceded by a presimulation when ism is 2) and what the tables and
+    river-model files read after it, per structure and year: the shared
+    requirement (net of the winter carry-over in a complete year, as given
+    in an estimated year, -999 in a year left missing), the supply-limited
+    use (with ground water under option 4), the pumping and the diversions
+    (the estimates of an estimated year).  `trace` keeps one line per
+    computed month of the final call."""
+
+    KEYS = ["wbu", "wbused", "reqreq", "divsup", "fdiv", "closs", "crop_cut", "soil_cu", "cropcusoil",
+            "soiltott", "estcrpt", "gdiv", "gwcu", "gwro", "met", "ulagt"]
 
     def __init__(self, sc):
-        self.sc, self.years = sc, sc.years
-        self.ny = len(sc.years)
-        self.isuply, self.imiss2 = sc.isuply, sc.imiss2
-        self.cap = scapatot()
-        self.wint = wintprec(sc.years)
+        self.sc = sc
         self.trace = []
 
-    # -------------------------------------------------------- one call
-    def call(self, ipresim, endsoil):
-        """ipresim 0 (only call), 1 (presimulation) or 2 (final call after
-        one).  Returns {sid: results} and the end-of-run soil contents."""
-        sc = self.sc
-        # Every call starts from the shared values as the requirement phase
-        # and the water-supply reader left them (the presimulation leaves no
-        # trace but the starting soil contents).
-        self.divsup = {s.sid: {y: [f(v) for v in s.div[y]] for y in self.years} for s in sc.wb}
-        self.reqt = {s.sid: {y: [f(v) for v in s.reqt[y]] for y in self.years} for s in sc.wb}
-        # District supply fractions: the share of the surface-water-only
-        # requirement met, summed over the first-pass structures of each
-        # district key (the id's first two characters) and counted.
-        self.swmet, self.idcnt = {}, {}
-        res, ends = {}, {}
-        # Pass 1, every structure: a structure-year with a missing
-        # requirement or diversion is flagged, its twelve diversions become
-        # -999, and the structure waits for the second pass.
-        flags = {}
-        for s in sc.wb:
-            fl = {}
-            for y in self.years:
-                fl[y] = any(missing(v) for v in self.reqt[s.sid][y]) or any(missing(v) for v in self.divsup[s.sid][y])
-                if fl[y]:
-                    self.divsup[s.sid][y] = [M] * 12
-            flags[s.sid] = fl
-        for s in sc.wb:
-            if not any(flags[s.sid].values()):
-                res[s.sid], ends[s.sid] = self.structure(s, 1, flags[s.sid], ipresim, endsoil)
-        # End of pass 1: the fractions are averaged; a key and month without
-        # any contribution counts as fully met (1.0).
-        for k in self.swmet:
-            if self.idcnt[k] > 0:
-                self.swmet[k] = div(self.swmet[k], f(float(self.idcnt[k])))
-        # Pass 2: the flagged structures.
-        for s in sc.wb:
-            if any(flags[s.sid].values()):
-                res[s.sid], ends[s.sid] = self.structure(s, 2, flags[s.sid], ipresim, endsoil)
-        return res, ends
-
     def run(self):
-        endsoil = None
-        if self.sc.ism == 2:
-            self.trace.append("--- presimulation")
-            _, endsoil = self.call(1, None)
-            self.trace.append("--- final call")
-            res, _ = self.call(2, endsoil)
-        else:
-            res, _ = self.call(0, None)
-        return res
+        sc = self.sc
 
-    # -------------------------------------------------------- one structure
-    def structure(self, s, itime, flags, ipresim, endsoil):
-        key = int(s.sid[:2])      # district key: the id's first two characters as a number
-        isuply, ny = self.isuply, self.ny
-        estcrpt = {y: [0.0] * 12 for y in self.years}
-        custot = {y: [0.0] * 12 for y in self.years}
-        reqreqts = {y: [0.0] * 12 for y in self.years}
-        gdiv = {y: [0.0] * 12 for y in self.years}
-        wbu_prev = None
-        for yi, y in enumerate(self.years):
-            c, fl, sp, sfac, ssac, gfac, gsac, t8, mode = [f(v) if isinstance(v, float) else v for v in s.ipy[y]]
-            A = AREA
-            cap = self.cap                 # capacity in force: scapatot (mode 2)
-            if yi == 0:
-                if ipresim == 1:
-                    # The presimulation starts from an empty soil.
-                    soils = 0.0
-                elif ipresim == 2:
-                    # The final call starts from the presimulation's end
-                    # contents, scaled down when they exceed the capacity.
-                    e = endsoil[s.sid]
-                    fac = div(cap, e) if e > cap else 1.0
-                    soils = mul(fac, e)
-                else:
-                    # Initial senior fraction of the capacity; under options 1
-                    # and 4 the junior and other fractions are forced to 0.
-                    soils = mul(cap, f(self.sc.psenmo))
-            # (The capacity is the same every year: no scaling of later years.)
-            for l in range(12):
-                days = DAYS[l]
-                tag = "%s %d %02d pass %d" % (s.sid, y, l + 1, itime)
-                if flags[y] and self.imiss2 != 1:
-                    # Missing year that is not estimated: nothing is computed;
-                    # requirement, supply-limited use, total use and pumping
-                    # read -999, the carry-over and the soil repeat the previous
-                    # month.
-                    self.reqt[s.sid][y][l] = M
-                    estcrpt[y][l] = custot[y][l] = M
-                    reqreqts[y][l] = M
-                    gdiv[y][l] = M
-                    wbu_prev = 0.0 if wbu_prev is None else wbu_prev
-                    self.trace.append(tag + " missing year")
-                    continue
-                soiltot = soils
-                # Carry-over of off-season precipitation: last month's remaining
-                # carry-over plus this month's credit (a credit below -998 counts
-                # as 0), kept within the free soil capacity at the start of the
-                # month, capacity scapatot - soil contents.
-                w = self.wint[y][l]
-                w = 0.0 if missing(w) else w
-                wbu = w if wbu_prev is None else add(wbu_prev, w)
-                wbu = max(0.0, min(sub(self.cap, soiltot), wbu))
-                # Requirement: the carry-over meets what it can first; the rest
-                # (net requirement) is split to the four land categories by
-                # acreage.
-                r = self.reqt[s.sid][y][l]
-                wbused = max(0.0, min(r, wbu))
-                reqreq = sub(r, wbused)
-                wbu = sub(wbu, wbused)
-                sfreq = div(mul(reqreq, sfac), A)
-                ssreq = div(mul(reqreq, ssac), A)
-                gfreq = div(mul(reqreq, gfac), A)
-                gsreq = div(mul(reqreq, gsac), A)
-                swreq = add(sfreq, ssreq)
-                # Estimate of a flagged year (second pass, missing-data option
-                # 1): the surface-water lands get the district's met share w of
-                # their requirement; the diversion that delivers it through the
-                # application and conveyance efficiencies replaces the shared
-                # diversion.
-                D = self.divsup[s.sid][y][l]
-                if itime == 2 and flags[y]:
-                    wm = self.swmet.get((key, yi, l), None)
-                    wm = 1.0 if wm is None or self.idcnt[(key, yi, l)] == 0 else wm
-                    esf, ess, egf, egs = mul(wm, sfreq), mul(wm, ssreq), mul(wm, gfreq), mul(wm, gsreq)
-                    efd = add(add(add(div(esf, fl), div(egf, fl)), div(ess, sp)), div(egs, sp))
-                    D = div(efd, c)
-                    self.divsup[s.sid][y][l] = D
-                # Farm delivery (no tail water) and conveyance loss.
-                fdiv = mul(D, c)
-                closs = mul(D, sub(1.0, c))
-                # Priority: without water rights the senior decree is 1000000
-                # cfs, so senior water is the whole diversion (min(D, decree
-                # volume) in the first pass, the share 1 x D in the second);
-                # other water is 0 (no decree total to exceed; in the second
-                # pass capped by D - senior = 0) and junior water, D - other -
-                # senior, is 0.
-                S = mul(mul(C1, SENASP), f(float(days)))
-                ps = min(D, S) if itime == 1 else mul(1.0, D)
-                po = 0.0
-                pj = sub(sub(D, po), ps)
-                hfs = mul(c, ps)
-                # Spread over the land categories in proportion to their
-                # acreage (mode 2); each category uses what its delivery times
-                # its efficiency allows, up to its requirement.
-                sh = [div(mul(hfs, a), A) for a in (sfac, ssac, gfac, gsac)]
-                eff = [fl, sp, fl, sp]
-                rq = [sfreq, ssreq, gfreq, gsreq]
-                cu = [min(rq[k], max(0.0, mul(sh[k], eff[k]))) for k in range(4)]
-                sfcu, sscu, gfcu, gscu = cu
-                swcu = add(sfcu, sscu)
-                gsreq = sub(gsreq, gscu)
-                gfreq = sub(gfreq, gfcu)
-                holdt = add(add(add(cu[0], cu[1]), cu[2]), cu[3])
-                # Excess delivery that the soil can take: (delivery - use /
-                # efficiency) x efficiency per category, all of it senior water.
-                inefs = 0.0
-                for k in range(4):
-                    inefs = add(inefs, mul(max(0.0, sub(sh[k], div(cu[k], eff[k]))), eff[k]))
-                room = max(0.0, sub(cap, soiltot))
-                holds1 = min(room, inefs)
-                if -0.1 < holds1 < 0.1:
-                    holds1 = 0.0
-                soils = add(soils, holds1)
-                soiltot = soils
-                # Draw: when the net requirement exceeds the use from the
-                # diversion, the soil contents T serve each category in
-                # proportion to its acreage, up to its unmet requirement.
-                draw = 0.0
-                swhold = 0.0
-                if reqreq > holdt:
-                    T = soiltot
-                    sfh = min(div(mul(T, sfac), A), sub(sfreq, sfcu))
-                    ssh = min(sub(ssreq, sscu), div(mul(T, ssac), A))
-                    swhold = add(sfh, ssh)
-                    gfh = min(div(mul(T, gfac), A), gfreq)
-                    gsh = min(div(mul(T, gsac), A), gsreq)
-                    gfreq = sub(gfreq, gfh)
-                    gsreq = sub(gsreq, gsh)
-                    draw = add(add(add(sfh, ssh), gfh), gsh)
-                    # All contents are senior water: the senior draw is
-                    # contents/contents x draw = the whole draw.
-                    hcs = mul(div(soils, soiltot), draw) if soiltot > 0 else 0.0
-                    soils = sub(soils, hcs)
-                    if -0.001 < soils < 0.001:
-                        soils = 0.0
-                    soiltot = soils
-                else:
-                    hcs = 0.0
-                # Supply-limited consumptive use: use from the diversion plus
-                # the senior, junior and other draws (the last two 0).
-                est = add(add(add(holdt, hcs), 0.0), 0.0)
-                estcrpt[y][l] = add(0.0, est)
-                # Ground water (option 4): pumping meets the requirement left
-                # on the ground-water lands after the surface water and the
-                # soil, within the monthly capacity t8 / 30.4 x days; sprinkler
-                # lands first.  Nothing goes to the soil (no well file).
-                gd = gcu = gro = 0.0
-                if isuply == 4:
-                    mp = mul(div(t8, f(30.4)), f(float(days)))
-                    gsdiv = max(0.0, min(mp, div(gsreq, sp)))
-                    gfdiv = max(0.0, min(sub(mp, gsdiv), div(gfreq, fl)))
-                    gd = add(add(gsdiv, gfdiv), 0.0)
-                    gwcuf = min(mul(gfdiv, fl), gfreq)
-                    gwcus = min(mul(gsdiv, sp), gsreq)
-                    gwcusm = 0.0
-                    gcu = add(add(gwcusm, gwcuf), gwcus)
-                    gro = add(add(sub(gfdiv, gwcuf), sub(gsdiv, gwcus)), 0.0)
-                    if gcu < 1.0:
-                        # Use below 1 acre-foot: its flood and sprinkler parts
-                        # become ground-water return flow (pumping = use + return
-                        # flow still holds); the part put into the soil (none
-                        # here) stays.
-                        gro = add(gro, add(gwcuf, gwcus))
-                        gcu = gwcusm
-                gdiv[y][l] = gd
-                # Total consumptive use with ground water: estcrpt + gwcu -
-                # gwcusm (the ground water put into the soil, 0 here).
-                custot[y][l] = sub(add(estcrpt[y][l], gcu), 0.0)
-                # District supply fraction, first pass only: (use from the
-                # diversion + draw on the surface-water-only lands) / their
-                # requirement, where that requirement is positive.
-                met = None
-                if itime == 1 and swreq > 0:
-                    met = div(add(swcu, swhold), swreq)
-                    k3 = (key, yi, l)
-                    self.swmet[k3] = add(self.swmet.get(k3, 0.0), met)
-                    self.idcnt[k3] = self.idcnt.get(k3, 0) + 1
-                elif itime == 1:
-                    self.swmet.setdefault((key, yi, l), 0.0)
-                    self.idcnt.setdefault((key, yi, l), 0)
-                # Non-consumed diversion: senior water less its use and its
-                # storage, less the conveyance loss.
-                ulagt = sub(sub(sub(ps, holdt), holds1), closs)
-                reqreqts[y][l] = reqreq
-                wbu_prev = wbu
-                mo = Month(wbu=wbu, wbused=wbused, reqreq=reqreq, D=D, fdiv=fdiv, closs=closs, cu=holdt,
-                           stored=holds1, draw=draw, soil=soiltot, estcrpt=estcrpt[y][l], ulagt=ulagt)
-                if isuply == 4:
-                    mo.gdiv, mo.gwcu, mo.gwro, mo.custot = gd, gcu, gro, custot[y][l]
-                if met is not None:
-                    mo.met = met
-                self.trace.append(tag + " " + mo.line())
-        if ipresim == 1:
-            return None, soils
-        # Project totals of the structure: in a year without missing data the
-        # shared requirement becomes the net requirement after the carry-over;
-        # under option 4 the supply-limited use becomes the total with ground
-        # water.
-        for y in self.years:
-            for l in range(12):
-                if not flags[y]:
-                    self.reqt[s.sid][y][l] = reqreqts[y][l]
-                if not missing(reqreqts[y][l]) and not missing(self.divsup[s.sid][y][l]) and isuply == 4:
-                    estcrpt[y][l] = custot[y][l]
-        return dict(reqt=self.reqt[s.sid], estcrpt=estcrpt, gwp=gdiv, divsup=self.divsup[s.sid]), soils
+        def hook(site, y, l, o):
+            self.trace.append("%s %d %02d " % (site.sid, y, l + 1) + " ".join(
+                "%s=%.4f" % (k, o[k]) for k in self.KEYS if o.get(k) is not None))
+        self.runs, self.scen = budget_calls(sites_of(sc), sc.years, sc.isuply, sc.imiss2, sc.psenmo, sc.ism, hook)
+        res = {}
+        for r in self.runs:
+            out = dict(reqt={}, estcrpt={}, gwp={}, divsup={})
+            for y in sc.years:
+                for k in out:
+                    out[k][y] = [M] * 12
+                for l in range(12):
+                    o = r.months[y][l]
+                    if o is None:
+                        continue
+                    out['reqt'][y][l] = o['reqt'] if r.flags[y] else o['reqreq']
+                    valid = not missing(o['reqreq']) and not missing(o['divsup'])
+                    out['estcrpt'][y][l] = (add(o['estcrpt'], sub(o['gwcu'], o['gwcusm']))
+                                            if valid and sc.isuply == 4 else o['estcrpt'])
+                    out['gwp'][y][l] = o['gdiv']
+                    out['divsup'][y][l] = o['divsup']
+            res[r.site.sid] = out
+        return res
 
 
 # ------------------------------------------------------------ reports
@@ -1153,11 +922,11 @@ def layout_of(items):
     return "(" + ",".join(parts) + ")", col - 1
 
 
-def swb_report(sc, scen, isuply, iflood, crops, acres):
-    """The scenario water budget report.  crops: the crop labels of the
-    input summary (at most nine names, then the total label); acres[y]:
-    the acreage texts of year y (then the total text)."""
-    years, ny = sc.years, len(sc.years)
+def swb_report(years, scen, isuply, iflood, crops, acres):
+    """The scenario water budget report of the study years.  crops: the
+    crop labels of the input summary (at most nine names, then the total
+    label); acres[y]: the acreage texts of year y (then the total text)."""
+    ny = len(years)
     W = {1: 187, 2: 367, 4: 263}[isuply]
     out = []
 
@@ -1488,29 +1257,21 @@ def sites_of(sc):
     return out
 
 
-def write_reports(sc, res=None, fourcat=None):
-    """Expected ".swb" of a budget case and, when fourcat names a structure
-    id or "everything", its ".4wb"; res: the results of Budget.run, which
-    the whole budget must agree with."""
+def write_reports(sc, b, fourcat=None):
+    """Expected ".swb" of a budget case (b: its Budget, after run) and, when
+    fourcat names a structure id or "everything", its ".4wb"."""
     rows = []
-
-    def hook(site, y, l, o):
-        if fourcat and (fourcat == "everything" or site.sid == fourcat):
-            rows.append(fourcat_row(y, l + 1, fourcat_values(site.practice[y], o, o['ettot'], o['effppt']),
-                                    site.sid))
-    runs, scen = budget_calls(sites_of(sc), sc.years, sc.isuply, sc.imiss2, sc.psenmo, sc.ism, hook)
-    if res is not None:
-        for r in runs:
+    for r in b.runs:
+        if fourcat and (fourcat == "everything" or r.site.sid == fourcat):
             for y in sc.years:
                 for l in range(12):
                     o = r.months[y][l]
-                    if o is None:
-                        continue
-                    b = res[r.site.sid]
-                    est = o['estcrpt'] if sc.isuply != 4 else add(o['estcrpt'], sub(o['gwcu'], o['gwcusm']))
-                    assert (b['estcrpt'][y][l], b['divsup'][y][l]) == (est, o['divsup']), (r.site.sid, y, l)
+                    if o is not None:
+                        rows.append(fourcat_row(y, l + 1, fourcat_values(r.site.practice[y], o, o['ettot'],
+                                                                         o['effppt']), r.site.sid))
+    scen = b.scen
     area = fsum([AREA] * len(sc.wb))
     acres = {y: [ff("(f10.0)", area)[0]] * 2 for y in sc.years}
-    write_expected(sc.name + ".swb", swb_report(sc, scen, sc.isuply, 0, ["ALFALFA   ", "     Total"], acres))
+    write_expected(sc.name + ".swb", swb_report(sc.years, scen, sc.isuply, 0, ["ALFALFA   ", "     Total"], acres))
     if fourcat:
         write_expected(sc.name + ".4wb", fourcat_header(sc.name, sc.titles, fourcat) + fourcat_heads() + rows)

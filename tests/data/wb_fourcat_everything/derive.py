@@ -44,6 +44,6 @@ if __name__ == "__main__":
     b = Budget(sc)
     res = b.run()
     write_case(sc, res)
-    write_reports(sc, res, fourcat="everything")
+    write_reports(sc, b, fourcat="everything")
     if sys.argv[1:] == ["trace"]:
         print("\n".join(b.trace))

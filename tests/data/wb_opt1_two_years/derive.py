@@ -52,6 +52,6 @@ if __name__ == "__main__":
     b = Budget(sc)
     res = b.run()
     write_case(sc, res)
-    write_reports(sc, res)
+    write_reports(sc, b)
     if sys.argv[1:] == ["trace"]:
         print("\n".join(b.trace))

@@ -29,7 +29,7 @@ if __name__ == "__main__":
     b = Budget(sc)
     res = b.run()
     write_expected("wb.wsl", table(sc, {sid: r["estcrpt"] for sid, r in res.items()}, 1))
-    write_reports(sc, res)
+    write_reports(sc, b)
     open("absent", "w").write("temp1\ntemp2\nSCRATCH\ngtemp\nwb.gwp\n")
     if sys.argv[1:] == ["trace"]:
         print("\n".join(b.trace))
