@@ -5,6 +5,8 @@ senior water, so the budget is the option-1 budget month by month; the
 scenario report shows it in the option-2 columns (the farm delivery, crop
 use, soil storage, non-consumed water and soil contents by priority, the
 junior use as the replacement requirement), 67 lines for two years.
+The output type names no structure, so no four-land-category report is
+written: the wb.4wb already in the folder is left as it was.
 
 Run from this folder: python3 derive.py (writes input/, args, absent and
 expected/); python3 derive.py trace prints every month's values."""
@@ -26,6 +28,9 @@ if __name__ == "__main__":
                     titles=("Water budget case: one ditch, two years", "Water supply option 2 without rights",
                             "Replacement requirements, winter carry-over"))
     sc.write_all()
+    earlier = ["# an earlier four-land-category report, left alone"]
+    open(os.path.join("input", "wb.4wb"), "w").write("\n".join(earlier) + "\n")
+    write_expected("wb.4wb", earlier)
     b = Budget(sc)
     res = b.run()
     write_expected("wb.wsl", table(sc, {sid: r["estcrpt"] for sid, r in res.items()}, 1))
