@@ -40,7 +40,7 @@ import struct
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from sup_derive_common import Scenario, P, ff, header_line, monthly_line, write_expected  # noqa: E402,F401
+from sup_derive_common import Scenario, P, ddr_text, ff, header_line, monthly_line, write_expected  # noqa: E402,F401
 
 M = -999.0
 DAYS = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]   # February 28 in a monthly-method run
@@ -88,12 +88,22 @@ class Struct:
 class WbScenario(Scenario):
     """The water-supply scenario with the budget's own control options."""
 
-    def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles, otype="1"):
+    def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles,
+                 otype=1, subnames=(), ddcsw=1, idaily=0, adminent="         0.", rights=()):
+        """otype: the output type of the control file, a number (10 added
+        for district output) or its text with the structure id ("5" every
+        structure's four-land-category report, "4 <id>" one structure's);
+        subnames: the subirrigated crop names (5 characters); ddcsw: the
+        river-model file switch (1 calendar years, 0 none); idaily,
+        adminent (the text of its F11.0 field) and rights, the water
+        rights (id, administration number, decree cfs) of option 2."""
         super().__init__(name, [(s.sid, s.name) for s in structs], y1, y2, isuply=isuply, titles=titles)
         self.wb, self.ism, self.psenmo, self.imiss2 = structs, ism, psenmo, imiss2
-        # Output type of the control file: "1", or "5" (every structure's
-        # four-land-category report) or "4 <id>" (one structure's).
-        self.otype = otype
+        self.otype_text = str(otype)
+        self.otype = int(self.otype_text.split()[0])
+        self.subnames, self.ddcsw = tuple(subnames), ddcsw
+        self.idaily, self.adminent, self.rights = idaily, adminent, list(rights)
+        self.adminent_value = float(adminent)
 
     def write_all(self):
         n = self.name
@@ -107,12 +117,14 @@ class WbScenario(Scenario):
                 ddh.append(monthly_line(y, s.sid, s.div[y]))
                 rcr.append(monthly_line(y, s.sid, s.reqt[y]))
                 c, fl, sp, a1, a2, a3, a4, t8, mode = s.ipy[y]
-                ipy.append("%4d %-12s%6.2f%6.2f%6.2f%8.1f%8.1f%8.1f%8.1f%12.1f%4d"
+                ipy.append("%4d %-12s%6.2f%6.2f%6.2f%8.1f%8.1f%8.1f%8.1f%12.2f%4d"
                            % (y, s.sid, c, fl, sp, a1, a2, a3, a4, t8, mode))
         files = {"Diversion_Historic_Monthly": (n + ".ddh", "\n".join(ddh) + "\n"),
                  "IrrigationParameter_Yearly": (n + ".ipy", "\n".join(ipy) + "\n"),
                  "Replacement_Crop_Requirement": (n + ".rcr", "\n".join(rcr) + "\n")}
-        if self.isuply == 2:
+        if self.rights:
+            files["Diversion_Right"] = (n + ".ddr", ddr_text(self.rights))
+        elif self.isuply == 2:
             # Option 2 reads the water-right file even without priorities
             # (water-rights option 0): none of these structures has a right.
             files["Diversion_Right"] = (n + ".ddr", "# water rights: none\n")
@@ -131,11 +143,14 @@ class WbScenario(Scenario):
             "%.2f 0.0 0.0        initial soil moisture fractions (senior, junior, other)" % self.psenmo,
             "0                   soil moisture priority option",
             "%.1f                 winter precipitation efficiency" % SMEF,
-            "%-20soutput type %s" % (self.otype, self.otype.split()[0]),
-            "     0 subirrigated crop names",
-            "1                   river-model files in calendar years",
-            "    0 water rights option",
-            "         0. administration number cutoff",
+            # (a lone number keeps 19 blanks before its comment)
+            ("%s%19s" % (self.otype_text, "") if self.otype_text.isdigit() else "%-20s" % self.otype_text)
+            + "output type %d" % self.otype,
+            "%6d subirrigated crop names" % len(self.subnames)] + list(self.subnames) + [
+            ("1                   river-model files in calendar years" if self.ddcsw == 1 else
+             "%d                   river-model files (0: none)" % self.ddcsw),
+            "%5d water rights option" % self.idaily,
+            self.adminent + " administration number cutoff",
             "    0 drain option",
             "%5d missing-data option" % self.imiss2]
         open(os.path.join("input", n + ".ccu"), "w").write("\n".join(ccu) + "\n")
@@ -698,9 +713,11 @@ def structure_cells(r, isuply):
     """The yearly (y, 13) and all-years ('Y', l), ('Y', 13) cells of a
     computed structure, by the year-results rules: sums of the months; the
     all-years annual cell the mean over the computed years, each all-years
-    month the mean over the years in which it was computed; soil contents
-    summed in every cell, averaged only in the all-years months; -999 in
-    the annual cells of a missing year."""
+    month the mean over the years in which it was computed (a month of a
+    missing year, which only repeats the contents and the carry-over before
+    it, stays out of that mean); soil contents summed in every cell,
+    averaged only in the all-years months; -999 in the annual cells and the
+    carry-over of a missing year."""
     years = r.years
     cell = {}
     keys = KEYS_A + KEYS_S + KEYS_SOIL
@@ -724,9 +741,12 @@ def structure_cells(r, isuply):
                         'wbu': rep['wbu']}
                 for k in keys:
                     cell[(k, y, l + 1)] = vals.get(k, M) if k in vals else M
+                # The repeated contents count in the year's and the study's
+                # sums but stay out of the month's all-years cell: that cell
+                # is a mean over the years in which the month was computed,
+                # and this month is not one of them.
                 for k in KEYS_SOIL + ['wbu']:
                     cell[(k, y, 13)] = add(cell[(k, y, 13)], vals[k])
-                    cell[(k, 'Y', l + 1)] = add(cell[(k, 'Y', l + 1)], vals[k])
                 for k in KEYS_SOIL:
                     cell[(k, 'Y', 13)] = add(cell[(k, 'Y', 13)], vals[k])
                 continue
@@ -753,6 +773,8 @@ def structure_cells(r, isuply):
         if y not in computed:
             for k in KEYS_A + KEYS_S:
                 cell[(k, y, 13)] = M
+            for l in range(12):
+                cell[('wbu', y, l + 1)] = M
         else:
             for k in KEYS_A + KEYS_S:
                 cell[(k, 'Y', 13)] = add(cell[(k, 'Y', 13)], cell[(k, y, 13)])
@@ -1240,7 +1262,8 @@ def sites_of(sc):
     """The structures of a budget case for the whole budget: 100 acres of
     alfalfa each (crop ET and effective precipitation computed, the
     requirement replaced), the case's irrigation practice, requirements and
-    diversions; no water rights."""
+    diversions; the senior and junior decrees (senasp, junasp, cfs) of a
+    structure given water rights, else none."""
     cu, re, _ = parcel_use("ALFALFA")
     et = [div(mul(v, AREA), f(12.0)) for v in cu]
     pe = [div(mul(v, AREA), f(12.0)) for v in re]
@@ -1252,8 +1275,9 @@ def sites_of(sc):
             c, fl, sp, a1, a2, a3, a4, t8, mode = s.ipy[y]
             assert mode == 2, "the whole budget follows ground-water mode 2 only"
             pr[y] = Practice(c, fl, sp, a1, a2, a3, a4, t8)
+        decrees = (s.senasp, s.junasp) if hasattr(s, "senasp") else None
         out.append(Site(s.sid, s.name, pr, {y: scapatot() for y in sc.years}, s.reqt, {y: et for y in sc.years},
-                        {y: pe for y in sc.years}, wint, s.div))
+                        {y: pe for y in sc.years}, wint, s.div, decrees))
     return out
 
 
