@@ -411,6 +411,18 @@ def parcel_use(crop):
 
 
 
+def alfalfa():
+    """Crop ET, effective precipitation (acre-feet) and the requirement as
+    the subirrigated-crop file holds it (acre-feet, two decimals) of 100
+    acres of alfalfa, months 1..12 (0-based lists); the same every year
+    (same climate and frost dates)."""
+    cu, re, ir = parcel_use("ALFALFA")
+    et = [div(mul(v, AREA), f(12.0)) for v in cu]
+    ep = [div(mul(v, AREA), f(12.0)) for v in re]
+    gt = [f(float('%.2f' % div(mul(v, AREA), f(12.0)))) for v in ir]
+    return et, ep, gt
+
+
 # ============================================================ the whole budget, for the reports
 #
 # The scenario report (".swb") and the four-land-category report (".4wb")
@@ -1264,9 +1276,7 @@ def sites_of(sc):
     requirement replaced), the case's irrigation practice, requirements and
     diversions; the senior and junior decrees (senasp, junasp, cfs) of a
     structure given water rights, else none."""
-    cu, re, _ = parcel_use("ALFALFA")
-    et = [div(mul(v, AREA), f(12.0)) for v in cu]
-    pe = [div(mul(v, AREA), f(12.0)) for v in re]
+    et, pe, _ = alfalfa()
     wint = wintprec(sc.years)
     out = []
     for s in sc.wb:

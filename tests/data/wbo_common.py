@@ -12,13 +12,12 @@ run.repeat), the pass flags and the starting contents; this module adds
 what the outputs need on top of it, in 32-bit floats in the order the
 rules write them:
 
-- the crop ET and effective precipitation of the Blaney-Criddle run (the
-  replacement requirements replace only the requirement): the 100 acres of
-  alfalfa of every structure, original Blaney-Criddle (kt 1), the day-of-
-  year curve, the season May 1 - September 30 at latitude 40, and the USBR
-  table on STA1's precipitation; the subirrigated category whose name is
-  the first five letters of ALFALFA gets the computed requirement in
-  "gtemp" (written with two decimals and read back);
+- the crop ET and effective precipitation of the Blaney-Criddle run in
+  the cells of every computed month (the replacement requirements replace
+  only the requirement; the arithmetic is wb_derive_common.alfalfa); the
+  subirrigated category whose name is the first five letters of ALFALFA
+  gets the computed requirement in "gtemp" (written with two decimals and
+  read back);
 - the year and structure closing of the budget: the annual column, the
   all-years row (averages over the computed years, monthly averages over
   the computed months), the efficiencies of the year and of the averages;
@@ -29,19 +28,14 @@ rules write them:
 Only the roads of the cases are covered: ground-water mode 2, no drain or
 tail water, soil priorities off, and under option 2 rights so large that
 every month's senior share is 1 (the junior and other water are 0)."""
-import importlib.util
 import os
 import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from wb_derive_common import M, AREA, f, add, sub, mul, div, missing, scapatot  # noqa: E402
-from sup_derive_common import P, write_expected  # noqa: E402
-
-_spec = importlib.util.spec_from_file_location("bc_monthly", os.path.join(HERE, "bc_monthly", "derive.py"))
-bc = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(bc)
+from wb_derive_common import M, AREA, f, add, sub, mul, div, missing, alfalfa, scapatot  # noqa: E402
+from sup_derive_common import write_expected  # noqa: E402
 
 AMN = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec']
 MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
@@ -54,51 +48,6 @@ def F(v, w, d):
     if d == 0:
         s += '.'
     return s.rjust(w) if len(s) <= w else '*' * w
-
-
-# ------------------------------------------------------------ crop ET
-
-def usbr(p):
-    """USBR effective precipitation of a month's precipitation p (inches)."""
-    if p <= 1.0:
-        return mul(f(0.95), p)
-    if p <= 2.0:
-        return add(f(0.95), mul(f(0.90), sub(p, f(1.0))))
-    if p <= 3.0:
-        return add(f(1.85), mul(f(0.82), sub(p, f(2.0))))
-    if p <= 4.0:
-        return add(f(2.67), mul(f(0.65), sub(p, f(3.0))))
-    raise ValueError(p)
-
-
-def alfalfa():
-    """Crop ET, effective precipitation (acre-feet) and the gtemp
-    requirement of 100 acres of alfalfa, months 1..12 (0-based lists); the
-    same every year (same climate and frost dates)."""
-    s = dict(beg=bc.julian(5, 1), end=bc.julian(9, 30), kc=bc.KA, v=1, elev=f(5000.0), sta='STA1')
-    bc.prec = lambda sta, y: [f(p) for p in P]
-    p = bc.parcel(s, 1)          # its cu is the crop's; re is worked out again below
-    bm, bd, em, ed = p['bm'], p['bd'], p['em'], p['ed']
-    et, ep, gt = [0.0] * 12, [0.0] * 12, [0.0] * 12
-    for m in range(1, 13):
-        pr = f(P[m - 1])
-        r = usbr(pr)
-        r = max(r, 0.0)
-        r = min(r, pr)
-        if m == bm:
-            r = div(mul(r, f(MONTH[m - 1] - bd + 1)), f(MONTH[m - 1]))
-        if m == em:
-            r = div(mul(r, f(ed)), f(MONTH[m - 1]))
-        r = max(r, 0.0)
-        cu = p['cu'][m]
-        r = min(r, cu)
-        ir = sub(cu, r)
-        # gtemp: requirement x area / 12, two decimals
-        gt[m - 1] = f(float('%.2f' % div(mul(ir, AREA), f(12.0))))
-        if bm <= m <= em:
-            et[m - 1] = add(0.0, div(mul(cu, AREA), f(12.0)))
-            ep[m - 1] = add(0.0, div(mul(r, AREA), f(12.0)))
-    return et, ep, gt
 
 
 # ------------------------------------------------------------ closing of a structure
