@@ -83,6 +83,7 @@ void setup() {
   read_pvh();
   read_dra();
   clear_sums();
+  if (hooks.create) hooks.create();
   if (!presimulation() && hooks.open) hooks.open();
   read_gtemp();
 }
@@ -280,7 +281,10 @@ void wsupsum() {
   for (int i = 1; i <= nb; ++i)
     if (gg2m.missflg1(i) == 1) compute(i, district_key(tab3a.bas_id(i).view()), 2);
 
-  if (presimulation()) return;
+  if (presimulation()) {
+    if (hooks.presimulation_end) hooks.presimulation_end();
+    return;
+  }
   if (hooks.close) hooks.close(work, scen);
   // The daily diversions are not needed after the final call.
   daily_diversions().release();

@@ -71,9 +71,14 @@ inline constexpr Quantity kScenarioSums[] = {
     Quantity::estcrps,  Quantity::estcrpj,   Quantity::estcrpo,   Quantity::estcrpt,
 };
 
-// Where the reports and results files of the final call hook in.  Every
-// hook is optional; none is called in a presimulation.
+// Where the reports and results files hook in.  Every hook is optional;
+// only `create` and `presimulation_end` are called in a presimulation.
 struct BudgetHooks {
+  // Set-up of every call, the presimulation's too, before `open`: the files
+  // that every call creates (a presimulation leaves them empty).
+  std::function<void()> create;
+  // End of a presimulation call, after its second pass.
+  std::function<void()> presimulation_end;
   // Start of the final call, after the structure inputs are read.
   std::function<void()> open;
   // First pass, every structure i and year index m: modeled is false when

@@ -4,17 +4,20 @@ structure water budget report ".dwb", the budget's binary results ".BD1"
 district and scenario records) and the station efficiency files
 ".def"/".wef".
 
-The budget itself is the one of ../wb_derive_common.py (Budget keeps every
-structure-month it computes); this module adds what the outputs need on
-top of it, in 32-bit floats in the order the rules write them:
+The budget itself is the one of ../wb_derive_common.py: Budget.run leaves
+the final call's runs (b.runs, in processing order: pass 1, then pass 2),
+each with every computed structure-month (run.months[y][l], None on the
+missing-year path, whose repeated contents and carry-over are in
+run.repeat), the pass flags and the starting contents; this module adds
+what the outputs need on top of it, in 32-bit floats in the order the
+rules write them:
 
-- the crop ET and effective precipitation of the Blaney-Criddle run (the
-  replacement requirements replace only the requirement): the 100 acres of
-  alfalfa of every structure, original Blaney-Criddle (kt 1), the day-of-
-  year curve, the season May 1 - September 30 at latitude 40, and the USBR
-  table on STA1's precipitation; the subirrigated category whose name is
-  the first five letters of ALFALFA gets the computed requirement in
-  "gtemp" (written with two decimals and read back);
+- the crop ET and effective precipitation of the Blaney-Criddle run in
+  the cells of every computed month (the replacement requirements replace
+  only the requirement; the arithmetic is wb_derive_common.alfalfa); the
+  subirrigated category whose name is the first five letters of ALFALFA
+  gets the computed requirement in "gtemp" (written with two decimals and
+  read back);
 - the year and structure closing of the budget: the annual column, the
   all-years row (averages over the computed years, monthly averages over
   the computed months), the efficiencies of the year and of the averages;
@@ -25,19 +28,14 @@ top of it, in 32-bit floats in the order the rules write them:
 Only the roads of the cases are covered: ground-water mode 2, no drain or
 tail water, soil priorities off, and under option 2 rights so large that
 every month's senior share is 1 (the junior and other water are 0)."""
-import importlib.util
 import os
 import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from wb_derive_common import M, AREA, f, add, sub, mul, div, missing, scapatot  # noqa: E402
-from sup_derive_common import P, write_expected  # noqa: E402
-
-_spec = importlib.util.spec_from_file_location("bc_monthly", os.path.join(HERE, "bc_monthly", "derive.py"))
-bc = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(bc)
+from wb_derive_common import M, AREA, f, add, sub, mul, div, missing, alfalfa, scapatot  # noqa: E402
+from sup_derive_common import write_expected  # noqa: E402
 
 AMN = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec']
 MONTH = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
@@ -50,51 +48,6 @@ def F(v, w, d):
     if d == 0:
         s += '.'
     return s.rjust(w) if len(s) <= w else '*' * w
-
-
-# ------------------------------------------------------------ crop ET
-
-def usbr(p):
-    """USBR effective precipitation of a month's precipitation p (inches)."""
-    if p <= 1.0:
-        return mul(f(0.95), p)
-    if p <= 2.0:
-        return add(f(0.95), mul(f(0.90), sub(p, f(1.0))))
-    if p <= 3.0:
-        return add(f(1.85), mul(f(0.82), sub(p, f(2.0))))
-    if p <= 4.0:
-        return add(f(2.67), mul(f(0.65), sub(p, f(3.0))))
-    raise ValueError(p)
-
-
-def alfalfa():
-    """Crop ET, effective precipitation (acre-feet) and the gtemp
-    requirement of 100 acres of alfalfa, months 1..12 (0-based lists); the
-    same every year (same climate and frost dates)."""
-    s = dict(beg=bc.julian(5, 1), end=bc.julian(9, 30), kc=bc.KA, v=1, elev=f(5000.0), sta='STA1')
-    bc.prec = lambda sta, y: [f(p) for p in P]
-    p = bc.parcel(s, 1)          # its cu is the crop's; re is worked out again below
-    bm, bd, em, ed = p['bm'], p['bd'], p['em'], p['ed']
-    et, ep, gt = [0.0] * 12, [0.0] * 12, [0.0] * 12
-    for m in range(1, 13):
-        pr = f(P[m - 1])
-        r = usbr(pr)
-        r = max(r, 0.0)
-        r = min(r, pr)
-        if m == bm:
-            r = div(mul(r, f(MONTH[m - 1] - bd + 1)), f(MONTH[m - 1]))
-        if m == em:
-            r = div(mul(r, f(ed)), f(MONTH[m - 1]))
-        r = max(r, 0.0)
-        cu = p['cu'][m]
-        r = min(r, cu)
-        ir = sub(cu, r)
-        # gtemp: requirement x area / 12, two decimals
-        gt[m - 1] = f(float('%.2f' % div(mul(ir, AREA), f(12.0))))
-        if bm <= m <= em:
-            et[m - 1] = add(0.0, div(mul(cu, AREA), f(12.0)))
-            ep[m - 1] = add(0.0, div(mul(r, AREA), f(12.0)))
-    return et, ep, gt
 
 
 # ------------------------------------------------------------ closing of a structure
@@ -126,11 +79,11 @@ class Work:
         self.names = SETA + SOIL + EFF + ['reqt', 'effppt', 'ettot', 'divsup', 'wbu', 'tail', 'estcrpt',
                                           'custot', 'reqreq'] + rep.gnames
         W = self.W = {n: [[0.0] * 15 for _ in range(ny + 3)] for n in self.names}
-        self.flags = b.flags[s.sid]
+        run = self.run = rep.runs[s.sid]
+        self.flags = run.flags
         self.missyear = {m: self.flags[y] and sc.imiss2 != 1 for m, y in enumerate(sc.years, 1)}
         self.prorated = {m: self.flags[y] and sc.imiss2 == 1 for m, y in enumerate(sc.years, 1)}
         self.ipy = {m: [f(v) if isinstance(v, float) else v for v in s.ipy[y]] for m, y in enumerate(sc.years, 1)}
-        months = b.months[s.sid]
         imonth = [0] * 13
 
         def acc(n, m, l, x):
@@ -141,75 +94,50 @@ class Work:
         for m, y in enumerate(sc.years, 1):
             c = self.ipy[m][0]
             for l in range(1, 13):
-                mo = months[(y, l - 1)]
+                mo = run.months[y][l - 1]
                 W['tail'][m][l] = 0.0
-                if mo.missing:
+                if mo is None:
                     # Nothing computed: -999 in the month's cells, the soil
                     # and the carry-over repeat the month before (added to
                     # the annual cells, not to the monthly averages).
+                    was = run.repeat[(y, l - 1)]
                     for n in MISSING_SET:
                         W[n][m][l] = M
                     W['divsup'][m][l] = M
-                    for n in SOIL:
-                        v = mo.soil if n in ('soiltotts', 'soiltott') else 0.0
-                        W[n][m][l] = v
-                        W[n][m][13] = add(W[n][m][13], v)
-                        W[n][Y][13] = add(W[n][Y][13], v)
-                    W['wbu'][m][l] = mo.wbu
-                    W['wbu'][m][13] = add(W['wbu'][m][13], mo.wbu)
+                    for n, k in zip(SOIL, 'sjot'):
+                        W[n][m][l] = was[k]
+                        W[n][m][13] = add(W[n][m][13], was[k])
+                        W[n][Y][13] = add(W[n][Y][13], was[k])
+                    W['wbu'][m][l] = was['wbu']
+                    W['wbu'][m][13] = add(W['wbu'][m][13], was['wbu'])
                     continue
                 imonth[l] += 1
                 W['ettot'][m][l] = rep.et[l - 1]
                 W['effppt'][m][l] = rep.ep[l - 1]
                 W['reqt'][m][l] = f(s.reqt[y][l - 1])
-                W['divsup'][m][l] = mo.D
-                W['reqreq'][m][l] = mo.reqreq
-                acc('fdiv', m, l, mo.fdiv)
-                acc('closs', m, l, mo.closs)
-                # No water rights: all of the diversion is senior water;
-                # the other farm delivery is the (zero) tail water.
-                hfo = add(mul(c, 0.0), 0.0)
-                acc('seniorf', m, l, mo.hfs)
-                acc('juniorf', m, l, mul(c, 0.0))
-                acc('otherf', m, l, hfo)
-                acc('allf', m, l, add(add(mo.hfs, mul(c, 0.0)), hfo))
-                acc('crop_cus', m, l, mo.cu)
-                acc('crop_cuj', m, l, 0.0)
-                acc('crop_cuo', m, l, 0.0)
-                acc('crop_cut', m, l, mo.cu)
-                acc('soil_cus', m, l, mo.stored)
-                acc('soil_cuj', m, l, 0.0)
-                acc('soil_cuo', m, l, 0.0)
+                W['divsup'][m][l] = mo['divsup']
+                W['reqreq'][m][l] = mo['reqreq']
+                for n in ('fdiv', 'closs', 'seniorf', 'juniorf', 'otherf', 'allf', 'crop_cus', 'crop_cuj',
+                          'crop_cuo', 'crop_cut', 'soil_cus', 'soil_cuj', 'soil_cuo'):
+                    acc(n, m, l, mo[n])
                 W['soil_cu'][m][l] = add(add(W['soil_cus'][m][l], W['soil_cuj'][m][l]), W['soil_cuo'][m][l])
-                holdt1 = add(add(mo.stored, 0.0), 0.0)
-                W['soil_cu'][m][13] = add(W['soil_cu'][m][13], holdt1)
-                W['soil_cu'][Y][l] = add(W['soil_cu'][Y][l], holdt1)
-                acc('cropcusoil', m, l, mo.draw)
+                W['soil_cu'][m][13] = add(W['soil_cu'][m][13], mo['holdt1'])
+                W['soil_cu'][Y][l] = add(W['soil_cu'][Y][l], mo['holdt1'])
+                acc('cropcusoil', m, l, mo['cropcusoil'])
                 for n in SOIL:
-                    v = mo.soil if n in ('soiltotts', 'soiltott') else 0.0
-                    W[n][m][l] = add(W[n][m][l], v)
-                    W[n][m][13] = add(W[n][m][13], v)
-                    W[n][Y][l] = add(W[n][Y][l], v)
-                    W[n][Y][13] = add(W[n][Y][13], v)
-                W['wbu'][m][l] = mo.wbu
-                W['wbu'][m][13] = add(W['wbu'][m][13], mo.wbu)
-                W['wbu'][Y][l] = add(W['wbu'][Y][l], mo.wbu)
-                acc('estcrps', m, l, mo.estcrpt)
-                acc('estcrpj', m, l, 0.0)
-                acc('estcrpo', m, l, 0.0)
-                acc('estcrpt', m, l, mo.estcrpt)
-                acc('gdiv', m, l, mo.gdiv)
-                for n, v in (('gsdiv', mo.gsdiv), ('gfdiv', mo.gfdiv), ('gwdivsm', 0.0), ('gwcusm', 0.0),
-                             ('gwcu', mo.gwcu)):
-                    acc(n, m, l, v)
-                acc('gwro', m, l, mo.gwro)
-                acc('ulags', m, l, mo.ulags)
-                acc('ulagj', m, l, 0.0)
-                acc('ulago', m, l, 0.0)
-                acc('ulagt', m, l, mo.ulagt)
-                acc('tdp', m, l, add(mo.gwro, mo.ulagt))
-                acc('divcu', m, l, add(mo.cu, holdt1))
-                W['custot'][m][l] = mo.custot if sc.isuply == 4 else mo.estcrpt
+                    W[n][m][l] = add(W[n][m][l], mo[n])
+                    W[n][m][13] = add(W[n][m][13], mo[n])
+                    W[n][Y][l] = add(W[n][Y][l], mo[n])
+                    W[n][Y][13] = add(W[n][Y][13], mo[n])
+                W['wbu'][m][l] = mo['wbu']
+                W['wbu'][m][13] = add(W['wbu'][m][13], mo['wbu'])
+                W['wbu'][Y][l] = add(W['wbu'][Y][l], mo['wbu'])
+                for n in ('estcrps', 'estcrpj', 'estcrpo', 'estcrpt', 'gdiv', 'gsdiv', 'gfdiv', 'gwdivsm', 'gwcusm',
+                          'gwcu', 'gwro', 'ulags', 'ulagj', 'ulago', 'ulagt', 'tdp', 'divcu'):
+                    acc(n, m, l, mo[n])
+                # Total use: with the ground water that reached the crops under option 4.
+                W['custot'][m][l] = (add(mo['estcrpt'], sub(mo['gwcu'], mo['gwcusm'])) if sc.isuply == 4
+                                     else mo['estcrpt'])
                 # Efficiencies of the month (percent; ground water a fraction).
                 dc = W['divcu'][m][l]
                 if dc < 0:
@@ -217,7 +145,7 @@ class Work:
                 else:
                     fd = sub(add(add(W['seniorf'][m][l], W['juniorf'][m][l]), W['otherf'][m][l]), W['arech'][m][l])
                     W['effcu'][m][l] = mul(div(dc, fd), f(100.0)) if fd > 0 else 0.0
-                    h = sub(add(W['tail'][m][l], mo.D), W['arech'][m][l])
+                    h = sub(add(W['tail'][m][l], mo['divsup']), W['arech'][m][l])
                     W['seffcu'][m][l] = mul(div(dc, h), f(100.0)) if h > 0 else 0.0
                 g = W['gdiv'][m][l]
                 W['effgw'][m][l] = div(W['gwcu'][m][l], g) if g > 0 else 0.0
@@ -402,6 +330,7 @@ class Report:
         self.et, self.ep, self.gt = alfalfa()
         self.iflood = len(sc.subnames)
         self.gnames = ['grass%d' % j for j in range(1, 2 * self.iflood + 1)]
+        self.runs = {r.site.sid: r for r in b.runs}
         self.works = {s.sid: Work(self, s) for s in sc.wb}
         self.W = {1: 179, 2: 359, 4: 372}[sc.isuply]
 
@@ -521,10 +450,10 @@ class Report:
              '    Soil Moisture Capacity:' + ' ' * 11 + F(scapatot(), 11, 2) + ' af']
         if sc.isuply == 2:
             # the priorities' starting contents: all of it senior
-            L.append('    Starting Soil Moisture:  Senior = ' + F(self.b.start[s.sid], 8, 2) + '   Junior = ' +
-                     F(0.0, 8, 2) + '   Other = ' + F(0.0, 8, 2))
+            L.append('    Starting Soil Moisture:  Senior = ' + F(w.run.start[0], 8, 2) + '   Junior = ' +
+                     F(w.run.start[1], 8, 2) + '   Other = ' + F(w.run.start[2], 8, 2))
         else:
-            L.append('    Starting Soil Moisture:' + ' ' * 12 + F(self.b.start[s.sid], 10, 2) + ' af')
+            L.append('    Starting Soil Moisture:' + ' ' * 12 + F(w.run.start[3], 10, 2) + ' af')
         L.append('    Maximum Irrigation Efficiency:' + ' ' * 9 + F(eff, 6, 2))
         if op4:
             L.append('')
@@ -604,7 +533,7 @@ class Report:
                                    ' ' * 13)
         hooks = {'stneff': stneff, 'month': self.bd1.month}
         blocks = {}
-        for sid in self.b.order:          # processing order: pass 1, then pass 2
+        for sid in (r.site.sid for r in self.b.runs):   # processing order: pass 1, then pass 2
             s = next(x for x in sc.wb if x.sid == sid)
             blocks[sid] = self.block(s, hooks)
         dwb = []
@@ -775,7 +704,7 @@ class Bd1:
             x = W[q[:5]][m][l]
             if x <= -999:
                 return M
-            hold = self.rep.b.months[s.sid][(self.sc.years[m - 1], l - 1)].ps if q == 'ulags_net' else 0.0
+            hold = w.run.months[self.sc.years[m - 1]][l - 1]['holdp' + q[4]]
             return sub(x, mul(sub(f(1.0), w.ceff(m)), hold))
         if q == 'gwcu_net':
             return M if W['gwcu'][m][l] <= -999 else sub(W['gwcu'][m][l], W['gwcusm'][m][l])
