@@ -127,15 +127,33 @@ void OutFile::bytes(const void* data, std::size_t n) {
 }
 
 void OutFile::flush() {
-  if (fp_ && len_ > 0) std::fwrite(buf_.get(), 1, len_, fp_);
+  bool ok = true;
+  if (fp_ && len_ > 0) ok = std::fwrite(buf_.get(), 1, len_, fp_) == len_;
   len_ = 0;
-  if (fp_) std::fflush(fp_);
+  if (fp_) ok = std::fflush(fp_) == 0 && ok;
+  if (!ok && owned_) write_failed();
+}
+
+// A file that cannot be written (a full disk, a quota) would be left cut
+// short while the run reported success: the run stops instead.  The file
+// leaves the table first, so that the exit does not try it again.
+void OutFile::write_failed() {
+  if (fp_) std::fclose(fp_);
+  fp_ = nullptr;
+  if (g_log == this) g_log = nullptr;
+  auto& t = table();
+  t.erase(std::remove(t.begin(), t.end(), this), t.end());
+  say_line("Cannot write file: " + name_);
+  exit_program(1);
 }
 
 void OutFile::close() {
   if (!fp_) return;
   flush();
-  if (owned_) std::fclose(fp_);
+  if (owned_ && std::fclose(fp_) != 0) {
+    fp_ = nullptr;  // the stream is gone already
+    write_failed();
+  }
   fp_ = nullptr;
   if (g_log == this) g_log = nullptr;
   auto& t = table();

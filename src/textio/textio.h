@@ -173,6 +173,7 @@ class OutFile {
   ~OutFile() = default;  // owned by the text layer, never deleted
   void make_room(std::size_t n);
   void flush_console();
+  [[noreturn]] void write_failed();
 };
 
 OutFile& screen();  // standard output

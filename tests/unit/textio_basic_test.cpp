@@ -183,3 +183,24 @@ TEST(TextioBasic, RunsThroughReversion) {
 }
 
 }  // namespace
+
+// A file that cannot be written (here the always-full device) stops the run
+// naming it, exit status 1, instead of ending in success with a cut file; so
+// does one whose last bytes fail only when it is closed.
+TEST(TextioBasic, FileThatCannotBeWrittenStops) {
+  EXPECT_EXIT(
+      {
+        tio::OutFile& f = tio::create_or_stop("/dev/full");
+        f.line("one line of a report");
+        f.close();
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+  EXPECT_EXIT(
+      {
+        tio::OutFile& f = tio::create_or_stop("/dev/full");
+        for (int i = 0; i < 200000; ++i) f.line("a long report fills the buffer more than once");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(1), "");
+}
