@@ -89,14 +89,15 @@ class WbScenario(Scenario):
     """The water-supply scenario with the budget's own control options."""
 
     def __init__(self, name, structs, y1, y2, isuply, ism, psenmo, imiss2, titles,
-                 otype=1, subnames=(), ddcsw=1, idaily=0, adminent="         0.", rights=()):
+                 otype=1, subnames=(), ddcsw=1, idaily=0, adminent="         0.", rights=(), smef=SMEF):
         """otype: the output type of the control file, a number (10 added
         for district output) or its text with the structure id ("5" every
         structure's four-land-category report, "4 <id>" one structure's);
         subnames: the subirrigated crop names (5 characters); ddcsw: the
         river-model file switch (1 calendar years, 0 none); idaily,
         adminent (the text of its F11.0 field) and rights, the water
-        rights (id, administration number, decree cfs) of option 2."""
+        rights (id, administration number, decree cfs) of option 2;
+        smef, the winter precipitation efficiency (0: no carry-over)."""
         super().__init__(name, [(s.sid, s.name) for s in structs], y1, y2, isuply=isuply, titles=titles)
         self.wb, self.ism, self.psenmo, self.imiss2 = structs, ism, psenmo, imiss2
         self.otype_text = str(otype)
@@ -104,6 +105,7 @@ class WbScenario(Scenario):
         self.subnames, self.ddcsw = tuple(subnames), ddcsw
         self.idaily, self.adminent, self.rights = idaily, adminent, list(rights)
         self.adminent_value = float(adminent)
+        self.smef = f(smef)
 
     def write_all(self):
         n = self.name
@@ -142,7 +144,7 @@ class WbScenario(Scenario):
             "%d                   soil moisture option" % self.ism,
             "%.2f 0.0 0.0        initial soil moisture fractions (senior, junior, other)" % self.psenmo,
             "0                   soil moisture priority option",
-            "%.1f                 winter precipitation efficiency" % SMEF,
+            "%.1f                 winter precipitation efficiency" % self.smef,
             # (a lone number keeps 19 blanks before its comment)
             ("%s%19s" % (self.otype_text, "") if self.otype_text.isdigit() else "%-20s" % self.otype_text)
             + "output type %d" % self.otype,
@@ -156,7 +158,7 @@ class WbScenario(Scenario):
         open(os.path.join("input", n + ".ccu"), "w").write("\n".join(ccu) + "\n")
 
 
-def wintprec(years):
+def wintprec(years, smef=SMEF):
     """Off-season precipitation credited to the soil, acre-feet, per year
     and month: smef x P x acres / 12 in the months before the planting
     month (January-April) and, when another study year follows, in the
@@ -169,10 +171,10 @@ def wintprec(years):
     for k, y in enumerate(years):
         row = [0.0] * 12
         for m in range(4):
-            row[m] = div(mul(mul(SMEF, f(P[m])), AREA), f(12.0))
+            row[m] = div(mul(mul(smef, f(P[m])), AREA), f(12.0))
         if k < len(years) - 1:
             for m in range(9, 12):
-                row[m] = div(mul(mul(SMEF, f(P[m])), AREA), f(12.0))
+                row[m] = div(mul(mul(smef, f(P[m])), AREA), f(12.0))
         out[y] = row
     return out
 
@@ -344,21 +346,23 @@ def river_file(sc, values, gwp):
     return out
 
 
-def write_case(sc, res, trace=False):
-    """Expected files of a case from the budget results."""
+def write_case(sc, res, kinds=None):
+    """Expected files of a case from the budget results; kinds: only the
+    files of these endings, and no list of absent files."""
     n = sc.name
     reqt = {sid: r["reqt"] for sid, r in res.items()}
     est = {sid: r["estcrpt"] for sid, r in res.items()}
-    write_expected(n + ".cir", table(sc, reqt, 0))
-    write_expected(n + ".wsl", table(sc, est, 1))
-    write_expected(n + ".ddc", river_file(sc, reqt, False))
-    if sc.isuply == 4:
-        write_expected(n + ".gwp", river_file(sc, {sid: r["gwp"] for sid, r in res.items()}, True))
-    write_expected(n + ".sum", sc.sum_lines([res[s.sid]["divsup"] for s in sc.wb]))
-    # Nothing of the budget's working files is left behind; option 1 writes
-    # no pumping file.
-    absent = ["temp1", "temp2", "SCRATCH", "gtemp"] + ([n + ".gwp"] if sc.isuply != 4 else [])
-    open("absent", "w").write("\n".join(absent) + "\n")
+    files = {"cir": lambda: table(sc, reqt, 0), "wsl": lambda: table(sc, est, 1),
+             "ddc": lambda: river_file(sc, reqt, False),
+             "gwp": lambda: river_file(sc, {sid: r["gwp"] for sid, r in res.items()}, True),
+             "sum": lambda: sc.sum_lines([res[s.sid]["divsup"] for s in sc.wb])}
+    for k in kinds or ["cir", "wsl", "ddc"] + (["gwp"] if sc.isuply == 4 else []) + ["sum"]:
+        write_expected(n + "." + k, files[k]())
+    if kinds is None:
+        # Nothing of the budget's working files is left behind; option 1
+        # writes no pumping file.
+        absent = ["temp1", "temp2", "SCRATCH", "gtemp"] + ([n + ".gwp"] if sc.isuply != 4 else [])
+        open("absent", "w").write("\n".join(absent) + "\n")
 
 
 # ============================================================ crop ET and effective precipitation
@@ -1277,7 +1281,9 @@ def sites_of(sc):
     diversions; the senior and junior decrees (senasp, junasp, cfs) of a
     structure given water rights, else none."""
     et, pe, _ = alfalfa()
-    wint = wintprec(sc.years)
+    wint = wintprec(sc.years, sc.smef)
+    # Without soil moisture the soil holds nothing.
+    cap = scapatot() if sc.ism else 0.0
     out = []
     for s in sc.wb:
         pr = {}
@@ -1286,7 +1292,7 @@ def sites_of(sc):
             assert mode == 2, "the whole budget follows ground-water mode 2 only"
             pr[y] = Practice(c, fl, sp, a1, a2, a3, a4, t8)
         decrees = (s.senasp, s.junasp) if hasattr(s, "senasp") else None
-        out.append(Site(s.sid, s.name, pr, {y: scapatot() for y in sc.years}, s.reqt, {y: et for y in sc.years},
+        out.append(Site(s.sid, s.name, pr, {y: cap for y in sc.years}, s.reqt, {y: et for y in sc.years},
                         {y: pe for y in sc.years}, wint, s.div, decrees))
     return out
 

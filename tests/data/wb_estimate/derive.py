@@ -33,90 +33,39 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from wb_month_common import (M, Scenario, Site, control_text, header_line, ipy_text,  # noqa: E402
-                              monthly_line, project_table, rcr_text, river_file, structure, write_expected, f)
+from wb_derive_common import M, Budget, Struct, WbScenario, write_case  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-site = Site(0.80, 0.60, 0.80, 100.0, 100.0, 0.0)
-REQT = {"0100501": [[0, 0, 0, 10, 30, 50, 60, 50, 30, 10, 0, 0],
-                    [0, 0, 0, 12, 32, 54, 66, 52, 28, 8, 0, 0]],
-        "0100502": [[0, 0, 0, 8, 24, 40, 50, 40, 24, 6, 0, 0],
-                    [0, 0, 0, 9, 27, 45, 55, 44, 26, 7, 0, 0]]}
-DIV = {"0100501": [[0, 0, 0, 20, 50, 60, 80, 80, 40, 30, 0, 0],
-                   [0, 0, 0, 30, 40, 90, 70, 60, 70, 10, 0, 0]],
-       "0100502": [[0, 0, 0, 30, 30, 70, 60, 60, 30, 20, 0, 0],
-                   [0, 0, 0, 25, 35, 55, M, 50, 30, 15, 0, 0]]}
-IDS = ["0100501", "0100502"]
+# 100 acres of surface-water flood land.
+IPY = (0.80, 0.60, 0.80, 100.0, 0.0, 0.0, 0.0, 0.0, 2)
+REQT = {"0100501": {2000: [0, 0, 0, 10, 30, 50, 60, 50, 30, 10, 0, 0],
+                    2001: [0, 0, 0, 12, 32, 54, 66, 52, 28, 8, 0, 0]},
+        "0100502": {2000: [0, 0, 0, 8, 24, 40, 50, 40, 24, 6, 0, 0],
+                    2001: [0, 0, 0, 9, 27, 45, 55, 44, 26, 7, 0, 0]}}
+DIV = {"0100501": {2000: [0, 0, 0, 20, 50, 60, 80, 80, 40, 30, 0, 0],
+                   2001: [0, 0, 0, 30, 40, 90, 70, 60, 70, 10, 0, 0]},
+       "0100502": {2000: [0, 0, 0, 30, 30, 70, 60, 60, 30, 20, 0, 0],
+                   2001: [0, 0, 0, 25, 35, 55, M, 50, 30, 15, 0, 0]}}
+# The presimulation case: 0100501 diverts more, so that its soil is full at
+# the end of the presimulation.
+DIV_PRESIM = {"0100501": {2000: [0, 0, 0, 25, 65, 105, 130, 105, 65, 25, 0, 0],
+                          2001: [0, 0, 0, 30, 40, 90, 70, 60, 70, 150, 0, 0]},
+              "0100502": DIV["0100502"]}
+NAMES = {"0100501": "North Ditch", "0100502": "Middle Ditch"}
 
 
-def case(folder, imiss2):
+def case(folder, name, ism, imiss2, div, titles, kinds):
     os.chdir(os.path.join(HERE, "..", folder))
-    sc = Scenario("est", [("0100501", "North Ditch"), ("0100502", "Middle Ditch")], 2000, 2001, isuply=1,
-                  titles=("Missing diversion of a structure", "Two structures of one district", ""))
-    ddh = "\n".join(["# diversions", header_line(2000, 2001)] +
-                    [monthly_line(2000 + y, sid, DIV[sid][y]) for y in range(2) for sid in IDS]) + "\n"
-    sc.write_inputs({"Diversion_Historic_Monthly": ("est.ddh", ddh),
-                     "IrrigationParameter_Yearly": ("est.ipy", ipy_text(sc, [site, site])),
-                     "Replacement_Crop_Requirement": ("est.rcr", rcr_text(sc, [REQT[s] for s in IDS]))})
-    open("input/est.ccu", "w").write(control_text(sc, 1, 0, 0.0, imiss2))
-
-    first = structure([site, site], REQT["0100501"], DIV["0100501"], 0.0, 0.0, 1)
-    # District share of each month of 2001: 0100501's alone; 1 where it had
-    # no requirement.
-    share = [o['met'] if o['met'] is not None else 1.0 for o in first[1]]
-    second = structure([site, site], REQT["0100502"], DIV["0100502"], 0.0, 0.0, 1, flagged=(1,),
-                       imiss2=imiss2, share=lambda y, l: share[l])
-
-    def rows(years, key, missing=M):
-        return [[(o[key] if o is not None else missing) for o in yr] for yr in years]
-    use = [rows(first, 'custot'), rows(second, 'custot')]
-    reqt = [rows(first, 'reqreq'), rows(second, 'reqreq')]
-    divsup = [rows(first, 'divsup'), rows(second, 'divsup')]
-    area = [[100.0, 100.0], [100.0, 100.0]]
-    write_expected("est.wsl", project_table(sc, use, area, 1))
-    write_expected("est.cir", project_table(sc, reqt, area, 0))
-    write_expected("est.ddc", river_file(sc, reqt, 'ddc'))
-    write_expected("est.sum", sc.sum_lines([{2000 + y: divsup[k][y] for y in range(2)} for k in range(2)]))
+    structs = [Struct(sid, NAMES[sid], {2000: IPY, 2001: IPY}, REQT[sid], div[sid]) for sid in NAMES]
+    sc = WbScenario(name, structs, 2000, 2001, isuply=1, ism=ism, psenmo=0.0, imiss2=imiss2, smef=0.0,
+                    titles=titles)
+    sc.write_all()
+    write_case(sc, Budget(sc).run(), kinds=kinds)
 
 
-case("wb_estimate", 1)
-case("wb_missing", 0)
-
-
-def presim_case():
-    os.chdir(os.path.join(HERE, "..", "wb_presim_estimates"))
-    sc = Scenario("pre", [("0100501", "North Ditch"), ("0100502", "Middle Ditch")], 2000, 2001, isuply=1,
-                  titles=("Presimulation of the soil moisture", "Two structures of one district", ""))
-    divp = {"0100501": [[0, 0, 0, 25, 65, 105, 130, 105, 65, 25, 0, 0],
-                        [0, 0, 0, 30, 40, 90, 70, 60, 70, 150, 0, 0]],
-            "0100502": DIV["0100502"]}
-    ddh = "\n".join(["# diversions", header_line(2000, 2001)] +
-                    [monthly_line(2000 + y, sid, divp[sid][y]) for y in range(2) for sid in IDS]) + "\n"
-    sc.write_inputs({"Diversion_Historic_Monthly": ("pre.ddh", ddh),
-                     "IrrigationParameter_Yearly": ("pre.ipy", ipy_text(sc, [site, site])),
-                     "Replacement_Crop_Requirement": ("pre.rcr", rcr_text(sc, [REQT[s] for s in IDS]))})
-    open("input/pre.ccu", "w").write(control_text(sc, 1, 2, 0.0, 1))
-    cap = f(75.0)
-
-    def run(start):
-        e1, e2 = {}, {}
-        first = structure([site, site], REQT["0100501"], divp["0100501"], cap, 0.0, 1, soil0=start[0], end=e1)
-        share = [o['met'] if o['met'] is not None else 1.0 for o in first[1]]
-        second = structure([site, site], REQT["0100502"], divp["0100502"], cap, 0.0, 1, flagged=(1,), imiss2=1,
-                           share=lambda y, l: share[l], soil0=start[1], end=e2)
-        return first, second, (e1['soil'], e2['soil']), share
-
-    _, _, ends, share0 = run((0.0, 0.0))      # presimulation: empty soils
-    first, second, _, share1 = run(ends)      # final call: their end contents (below the capacity)
-    assert share1 != share0
-
-    def rows(years, key):
-        return [[o[key] for o in yr] for yr in years]
-    area = [[100.0, 100.0], [100.0, 100.0]]
-    write_expected("pre.wsl", project_table(sc, [rows(first, 'custot'), rows(second, 'custot')], area, 1))
-    divsup = [rows(first, 'divsup'), rows(second, 'divsup')]
-    write_expected("pre.sum", sc.sum_lines([{2000 + y: divsup[k][y] for y in range(2)} for k in range(2)]))
-    return ends
-
-
-presim_case()
+if __name__ == "__main__":
+    TITLES = ("Missing diversion of a structure", "Two structures of one district", "")
+    case("wb_estimate", "est", 0, 1, DIV, TITLES, ("wsl", "cir", "ddc", "sum"))
+    case("wb_missing", "est", 0, 0, DIV, TITLES, ("wsl", "cir", "ddc", "sum"))
+    case("wb_presim_estimates", "pre", 2, 1, DIV_PRESIM,
+         ("Presimulation of the soil moisture", "Two structures of one district", ""), ("wsl", "sum"))

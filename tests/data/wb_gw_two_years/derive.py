@@ -17,29 +17,17 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from wb_month_common import (Scenario, Site, control_text, ipy_text, monthly_line, header_line,  # noqa: E402
-                              project_table, rcr_text, river_file, structure, write_expected, f)
+from wb_derive_common import Budget, Struct, WbScenario, write_case  # noqa: E402
 
-sc = Scenario("wbgw", [("0100501", "North Ditch")], 2000, 2001, isuply=4,
-              titles=("Water budget with ground water", "One structure, two years", ""))
-site = Site(0.80, 0.60, 0.80, 100.0, 60.0, 40.0, 60.8)
-REQT = [[0, 0, 0, 12, 30, 45, 60, 50, 30, 8, 0, 0],
-        [0, 0, 0, 10, 25, 40, 55, 45, 25, 6, 0, 0]]
-DIV = [[0, 0, 0, 50, 40, 50, 40, 30, 20, 30, 0, 0],
-       [0, 0, 0, 0, 60, 40, 40, 30, 10, 0, 0, 0]]
-ddh = "\n".join(["# diversions", header_line(2000, 2001)] +
-                [monthly_line(2000 + y, "0100501", DIV[y]) for y in range(2)]) + "\n"
-sc.write_inputs({"Diversion_Historic_Monthly": ("wbgw.ddh", ddh),
-                 "IrrigationParameter_Yearly": ("wbgw.ipy", ipy_text(sc, [site])),
-                 "Replacement_Crop_Requirement": ("wbgw.rcr", rcr_text(sc, [REQT]))})
-open("input/wbgw.ccu", "w").write(control_text(sc, 4, 1, 0.2, 0))
+IPY = (0.80, 0.60, 0.80, 60.0, 0.0, 40.0, 0.0, 60.8, 2)
+NORTH = Struct("0100501", "North Ditch", {2000: IPY, 2001: IPY},
+               {2000: [0, 0, 0, 12, 30, 45, 60, 50, 30, 8, 0, 0],
+                2001: [0, 0, 0, 10, 25, 40, 55, 45, 25, 6, 0, 0]},
+               {2000: [0, 0, 0, 50, 40, 50, 40, 30, 20, 30, 0, 0],
+                2001: [0, 0, 0, 0, 60, 40, 40, 30, 10, 0, 0, 0]})
 
-years = structure([site, site], REQT, DIV, f(75.0), 0.2, 4)
-reqt = [[[o['reqreq'] for o in years[y]] for y in range(2)]]
-use = [[[o['custot'] for o in years[y]] for y in range(2)]]
-pump = [[[o['gdiv'] for o in years[y]] for y in range(2)]]
-area = [[100.0, 100.0]]
-write_expected("wbgw.cir", project_table(sc, reqt, area, 0))
-write_expected("wbgw.wsl", project_table(sc, use, area, 1))
-write_expected("wbgw.ddc", river_file(sc, reqt, 'ddc'))
-write_expected("wbgw.gwp", river_file(sc, pump, 'gwp'))
+if __name__ == "__main__":
+    sc = WbScenario("wbgw", [NORTH], 2000, 2001, isuply=4, ism=1, psenmo=0.2, imiss2=0, smef=0.0,
+                    titles=("Water budget with ground water", "One structure, two years", ""))
+    sc.write_all()
+    write_case(sc, Budget(sc).run(), kinds=("cir", "wsl", "ddc", "gwp"))
