@@ -6,37 +6,37 @@ Generates a scenario of 1199 structures in 12 water districts, 129 years
 stations (some with a temperature lapse rate), two to five parcels per
 structure-year, a few missing monthly values filled by the run, detailed
 tables (.obc) and district output switched on.  Runs build/brenloc on it in
-bench/out/bc_full_capacity and prints the wall time, the peak memory of the
-run and the bytes of every file it wrote.
+bench/out/bc_full_capacity (see benchrun.py) and prints the wall time, the
+plain floor of reading the inputs and writing the same bytes, their ratio,
+the peak memory of the run and the bytes of every file it wrote.
 
-    bench/bc_full_capacity.py [--regen] [--eff N] [--brenloc PATH] [--digest]
+    bench/bc_full_capacity.py [--regen] [--eff N] [--brenloc PATH] [--digest] [--repeat N]
 
 --eff N picks the effective-precipitation method (1 SCS TR-21, the default;
 2 USBR).  The scenario is generated once (about 20 MB) with a fixed seed and
 reused, only its control file following --eff; --regen writes it again.
 --digest runs under a clock frozen by faketime and adds an MD5 digest per
-file, so that two builds can be shown to write the same bytes.  Standard
-library only.  The water-budget benchmark (wb_full_capacity.py) builds on the
-same structures, climate and crops and imports the pieces below.
+file, so that two builds can be shown to write the same bytes; --repeat N
+takes the best of N runs and floors (default 5).  Standard library only.
+The water-budget benchmark (wb_full_capacity.py) builds on the same
+structures, climate and crops and imports the pieces below.
 """
 import argparse
-import hashlib
 import os
 import random
-import resource
 import shutil
-import subprocess
 import sys
 import time
 
-HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.dirname(HERE)
+sys.dont_write_bytecode = True  # no compiled copy of the import beside the sources
+import benchrun  # noqa: E402
+
+HERE = benchrun.HERE
+ROOT = benchrun.ROOT
 NSTA, Y1, Y2, NSTR, NDIST = 36, 1872, 2000, 1199, 12
 TBASE = [24.0, 30.0, 37.0, 46.0, 55.5, 64.0, 71.0, 69.0, 60.5, 48.5, 35.0, 27.0]
 PBASE = [0.40, 0.45, 1.00, 1.70, 2.50, 1.60, 1.50, 1.35, 1.15, 0.95, 0.65, 0.45]
 CROPS = ('ALFALFA', 'GRASS_PASTURE', 'CORN_GRAIN', 'WHEAT_SPRING', 'WHEAT_FALL')
-INPUTS = ('bench.rcu', 'bench.ccu', 'bench.cli', 'bench.str', 'bench.tmp',
-          'bench.prc', 'bench.fd', 'bench.cch', 'bench.kbc', 'bench.cds')
 # Response-file types of the requirement phase and the files they name.
 RCU = (('CUControl', 'bench.ccu'), ('ClimateStation', 'bench.cli'),
        ('Structure', 'bench.str'), ('MeanTemperature_Monthly', 'bench.tmp'),
@@ -145,71 +145,12 @@ def write_control(out, eff):
                 '     0\n0\n    0\n         0.\n    0\n    4\n' % (eff, Y1, Y2, eff))
 
 
-def clear_outputs(out, inputs):
-    """Removes everything in the scenario folder but its input files."""
-    for name in os.listdir(out):
-        if name not in inputs:
-            os.remove(os.path.join(out, name))
-
-
-def run(exe, out, base, digest):
-    """Runs one scenario in its folder; returns (wall seconds, the children's
-    resource usage, the completed process).  With digest the clock is frozen
-    so that the dates in the reports do not differ between runs."""
-    t0 = time.perf_counter()
-    cmd = [exe, base]
-    env = None
-    if digest:
-        cmd = ['faketime', '-f', '2026-01-02 03:04:05'] + cmd
-        # faketime preloads its library ahead of the checked build's
-        # address sanitizer, which would otherwise refuse to start.
-        env = dict(os.environ)
-        env['ASAN_OPTIONS'] = ':'.join(
-            o for o in (env.get('ASAN_OPTIONS'), 'verify_asan_link_order=0') if o)
-    r = subprocess.run(cmd, cwd=out, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.PIPE, env=env)
-    wall = time.perf_counter() - t0
-    return wall, resource.getrusage(resource.RUSAGE_CHILDREN), r
-
-
-def print_outputs(out, inputs, digest, wall):
-    """Prints the bytes (and with digest the MD5) of every file that is not
-    an input, then their total and the rate at which the run wrote them;
-    returns the list of (name, bytes)."""
-    files = []
-    for name in sorted(os.listdir(out)):
-        if name in inputs:
-            continue
-        size = os.path.getsize(os.path.join(out, name))
-        files.append((name, size))
-        line = '  %-14s %13d bytes' % (name, size)
-        if digest:
-            h = hashlib.md5()
-            with open(os.path.join(out, name), 'rb') as f:
-                for block in iter(lambda: f.read(1 << 20), b''):
-                    h.update(block)
-            line += '  ' + h.hexdigest()
-        print(line)
-    total = sum(size for _, size in files)
-    print('  %-14s %13d bytes (%.0f MB/s)' % ('total', total, total / 1e6 / wall))
-    return files
-
-
-def program(path):
-    exe = os.path.abspath(path)
-    if not os.access(exe, os.X_OK):
-        sys.exit('no program at %s: build it first' % exe)
-    return exe
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     ap.add_argument('--regen', action='store_true')
     ap.add_argument('--eff', type=int, default=1, choices=(1, 2))
-    ap.add_argument('--brenloc', default=os.path.join(ROOT, 'build', 'brenloc'))
-    ap.add_argument('--digest', action='store_true')
+    benchrun.add_run_options(ap)
     a = ap.parse_args()
-    exe = program(a.brenloc)
     out = os.path.join(HERE, 'out', 'bc_full_capacity')
     if a.regen or not os.path.exists(os.path.join(out, 'bench.rcu')):
         t0 = time.perf_counter()
@@ -219,20 +160,8 @@ def main():
         write_rcu(os.path.join(out, 'bench.rcu'), RCU)
         print('scenario generated in %.1f s' % (time.perf_counter() - t0))
     write_control(out, a.eff)
-    clear_outputs(out, INPUTS)
-    inbytes = sum(os.path.getsize(os.path.join(out, n)) for n in INPUTS)
-
-    wall, ru, r = run(exe, out, 'bench', a.digest)
-    if r.returncode != 0:
-        sys.stderr.write(r.stderr.decode(errors='replace'))
-        sys.exit('brenloc ended with status %d' % r.returncode)
-
-    print('scenario:     %d structures, %d years, %d stations, input %.1f MB'
-          % (NSTR, Y2 - Y1 + 1, NSTA, inbytes / 1e6))
-    print('wall time:    %.2f s (user %.2f s, system %.2f s)'
-          % (wall, ru.ru_utime, ru.ru_stime))
-    print('peak memory:  %.1f MB' % (ru.ru_maxrss / 1024.0))
-    print_outputs(out, INPUTS, a.digest, wall)
+    print('scenario:     %d structures, %d years, %d stations' % (NSTR, Y2 - Y1 + 1, NSTA))
+    benchrun.run_and_report(a.brenloc, out, 'bench', a.digest, a.repeat)
 
 
 if __name__ == '__main__':

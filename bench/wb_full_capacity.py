@@ -23,15 +23,16 @@ water displacing junior and other water, detailed tables, district output,
 river-model files and the four-category report for every structure.
 
     bench/wb_full_capacity.py [--scenario gw4|rights2] [--regen]
-                              [--brenloc PATH] [--digest]
+                              [--brenloc PATH] [--digest] [--repeat N]
 
-Prints the program's exit status, wall time, user and system time, peak
-memory, the bytes (with --digest under a frozen clock also the MD5) of every
-file it wrote, the time of writing as many bytes plainly (files of the same
-sizes in the same folder, large buffered writes, no fsync), their ratio and
-the time per structure-year.  --brenloc names the program (build/brenloc by
-default; build/brenloc-check for the checked build); --regen writes the
-scenario again.  Standard library only.
+Runs through benchrun.py, like the monthly benchmark: prints the best wall
+time of N runs (default 5) with user and system time, the best plain floor
+of reading the scenario's inputs and writing the same bytes, their ratio,
+every time measured, the peak memory, the bytes (with --digest under a
+frozen clock also the MD5) of every file it wrote, then the time per
+structure-year.  --brenloc names the program (build/brenloc by default;
+build/brenloc-check for the checked build, whose sanitizer reports stop the
+benchmark); --regen writes the scenario again.  Standard library only.
 """
 import argparse
 import os
@@ -40,13 +41,16 @@ import shutil
 import sys
 import time
 
-sys.dont_write_bytecode = True  # no compiled copy of the import beside the sources
+sys.dont_write_bytecode = True  # no compiled copy of the imports beside the sources
 import bc_full_capacity as bc  # noqa: E402
+import benchrun  # noqa: E402
 
 OUT = os.path.join(bc.HERE, 'out', 'wb_full_capacity')
 SUPPLY = ('bench.ddh', 'bench.ipy', 'bench.pvh', 'bench.dra', 'bench.ddr')
 SCENARIOS = ('gw4', 'rights2')
-INPUTS = (tuple(n for n in bc.INPUTS if n not in ('bench.rcu', 'bench.ccu'))
+# Every file generated: the scenarios share the folder and all but their
+# control and response files.
+INPUTS = (tuple(n for _, n in bc.RCU if n != 'bench.ccu')
           + SUPPLY + tuple(s + e for s in SCENARIOS for e in ('.rcu', '.ccu')))
 # Share of a year's diversion by month: the irrigation season, April-October.
 DIVSEASON = (0.0, 0.0, 0.01, 0.07, 0.16, 0.21, 0.22, 0.17, 0.10, 0.06, 0.0, 0.0)
@@ -241,65 +245,24 @@ def generate(out):
         write_scenario(out, name)
 
 
-def plain_write(out, files):
-    """Seconds to write files of the given sizes into the folder with large
-    buffered writes and no fsync, the files removed afterwards."""
-    block = (b'0123456789 ' * 95325)[:1 << 20]
-    paths = []
-    t0 = time.perf_counter()
-    for k, (_, size) in enumerate(files):
-        path = os.path.join(out, '.plain%02d' % k)
-        paths.append(path)
-        with open(path, 'wb', buffering=1 << 20) as f:
-            left = size
-            while left > 0:
-                f.write(block if left >= len(block) else block[:left])
-                left -= len(block)
-    seconds = time.perf_counter() - t0
-    for path in paths:
-        os.remove(path)
-    return seconds
-
-
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n\n')[0])
     ap.add_argument('--scenario', default='gw4', choices=SCENARIOS)
     ap.add_argument('--regen', action='store_true')
-    ap.add_argument('--brenloc', default=os.path.join(bc.ROOT, 'build', 'brenloc'))
-    ap.add_argument('--digest', action='store_true')
+    benchrun.add_run_options(ap)
     a = ap.parse_args()
-    exe = bc.program(a.brenloc)
     if a.regen or not all(os.path.exists(os.path.join(OUT, n)) for n in INPUTS):
         t0 = time.perf_counter()
         if os.path.isdir(OUT):
             shutil.rmtree(OUT)
         generate(OUT)
         print('scenario generated in %.1f s' % (time.perf_counter() - t0))
-    bc.clear_outputs(OUT, INPUTS)
-    used = [a.scenario + '.rcu'] + [n for _, n in rcu_entries(a.scenario)]
-    inbytes = sum(os.path.getsize(os.path.join(OUT, n)) for n in used)
-
-    wall, ru, r = bc.run(exe, OUT, a.scenario, a.digest)
     nsy = bc.NSTR * (bc.Y2 - bc.Y1 + 1)
-    print('scenario:     %s, %d structures in %d districts, %d years, input %.1f MB'
-          % (a.scenario, bc.NSTR, bc.NDIST, bc.Y2 - bc.Y1 + 1, inbytes / 1e6))
-    print('program:      %s, exit status %d' % (exe, r.returncode))
-    print('wall time:    %.2f s (user %.2f s, system %.2f s)'
-          % (wall, ru.ru_utime, ru.ru_stime))
-    print('peak memory:  %.1f MB' % (ru.ru_maxrss / 1024.0))
-    files = bc.print_outputs(OUT, INPUTS, a.digest, wall)
-    plain = plain_write(OUT, files)
-    total = sum(size for _, size in files)
-    print('plain write:  %.2f s for the same %d bytes in %d files (%.0f MB/s)'
-          % (plain, total, len(files), total / 1e6 / plain if plain > 0 else 0.0))
-    if total > 0 and plain > 0:
-        print('ratio:        %.1f (wall time / plain write)' % (wall / plain))
+    print('scenario:     %s, %d structures in %d districts, %d years'
+          % (a.scenario, bc.NSTR, bc.NDIST, bc.Y2 - bc.Y1 + 1))
+    wall, _ = benchrun.run_and_report(a.brenloc, OUT, a.scenario, a.digest, a.repeat,
+                                      keep=INPUTS)
     print('per structure-year: %.1f us (%d structure-years)' % (wall / nsy * 1e6, nsy))
-    err = r.stderr.decode(errors='replace')
-    if r.returncode != 0 or 'Sanitizer' in err or 'runtime error:' in err:
-        sys.stderr.write(err)
-        sys.exit('brenloc ended with status %d%s' % (
-            r.returncode, '' if r.returncode else ' and a sanitizer report'))
 
 
 if __name__ == '__main__':

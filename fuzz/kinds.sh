@@ -1,6 +1,8 @@
 # Table of the fuzzed file kinds, sourced by run.sh and replay.sh: for each
 # kind the scenario (under fuzz/scenario/), the run's base name and the input
-# file that the fuzzer's data replaces.
+# file that the fuzzer's data replaces.  Kinds mh-* and asce-* put the file
+# into the Modified Hargreaves and the ASCE standardized Penman-Monteith run
+# (TR-21 effective precipitation at month ends) of the daily scenario.
 kind_table() {
   cat <<'TABLE'
 response     monthly demo    demo.rcu
@@ -27,6 +29,20 @@ daily-cli    daily   daily   daily.cli
 daily-str    daily   daily   daily.str
 daily-cch    daily   daily   daily.cch
 daily-cds    daily   daily   daily.cds
+mh-tmx     daily   dailymh daily.tmx
+mh-tmn     daily   dailymh daily.tmn
+mh-pdy     daily   dailymh daily.pdy
+mh-sol     daily   dailymh daily.sol
+mh-wnd     daily   dailymh daily.wnd
+mh-cli     daily   dailymh daily.cli
+asce-tmx     daily   dailyasce daily.tmx
+asce-tmn     daily   dailyasce daily.tmn
+asce-pdy     daily   dailyasce daily.pdy
+asce-sol     daily   dailyasce daily.sol
+asce-vap     daily   dailyasce daily.vap
+asce-wnd     daily   dailyasce daily.wnd
+asce-cli     daily   dailyasce daily.cli
+asce-kpm     daily   dailyasce daily.kpm
 ddh          supply  sup     sup.ddh
 ddh-wy       supply  supwy   supwy.ddh
 ddr          supply  sup     sup.ddr

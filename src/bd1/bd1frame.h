@@ -28,15 +28,23 @@
 
 namespace brenloc {
 
-// What a data field carries: one of the three keys of a record, or (0 and
-// up) the value in that slot of the writer's value row, such as a quantity
-// of the district totals.
-enum Bd1Key : int { bd1_key_index = -1, bd1_key_year = -2, bd1_key_month = -3 };
+// What a data field carries: one of the keys of a record (index, year and
+// month as integers, the month's name and the analysis method as texts), or
+// (0 and up) the value in that slot of the writer's value row, such as a
+// quantity of the district totals.
+enum Bd1Key : int {
+  bd1_key_index = -1,
+  bd1_key_year = -2,
+  bd1_key_month = -3,
+  bd1_key_month_name = -4,
+  bd1_key_method = -5,
+};
 
 // One data-field descriptor: type "I" integer, "R" real or "C" text, the
 // bytes the field occupies in a data record, name, flag word, units (blank
 // when the field has none) and what the field carries (a key, or a slot).
-// Keys are "I" fields, every other field an "R" field.
+// Index, year and month are "I" fields, the two text keys "C" fields, every
+// other field an "R" field.
 struct Bd1Field {
   char type;
   int width;
@@ -102,17 +110,25 @@ class Bd1Record {
   std::string b_;
 };
 
+// The texts of a record, for the field sets that carry them.
+struct Bd1Texts {
+  std::string_view month_name;  // "Jan" .. "Dec"
+  std::string_view method;      // analysis method of the year
+};
+
 // Writes one data record on f: the fields of the set in descriptor order,
-// the keys from index (station record index), year and month, every other
-// field value(slot) as a real.
+// the keys from index (station record index), year, month and texts, every
+// other field value(slot) as a real.
 template <class Value>
 void bd1_write_record(tio::OutFile& f, Bd1Record& rec, std::span<const Bd1Field> fields, int index, int year,
-                      int month, const Value& value) {
+                      int month, const Value& value, Bd1Texts texts = {}) {
   for (const Bd1Field& d : fields) {
     switch (d.slot) {
       case bd1_key_index: rec.i4(index); break;
       case bd1_key_year: rec.i4(year); break;
       case bd1_key_month: rec.i4(month); break;
+      case bd1_key_month_name: rec.text(texts.month_name, d.width); break;
+      case bd1_key_method: rec.text(texts.method, d.width); break;
       default: rec.r4(value(d.slot)); break;
     }
   }

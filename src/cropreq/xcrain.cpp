@@ -77,12 +77,12 @@ void xcrmon(ptab& cu, ptab& re, int ip, int npart, int nbegmo, int nbegda,
     float sf = xcsf(apdep);
     float a = 0.70917f * std::pow(p, 0.82416f) - 0.11556f;
     float e = 0.02426f * c;
-    if (a != 0.0f && sf != 0.0f && std::log10(std::fabs(a)) + e + std::log10(sf) > 38.0f) {
-      // The product would leave the range of a real: positive, it is capped
-      // at the month's precipitation below; negative, it is no rain.
-      r = a > 0.0f ? p : 0.0f;
-    } else if ((a == 0.0f || sf == 0.0f) && e > 38.0f) {
-      r = 0.0f;
+    if (e > 38.0f || (a != 0.0f && sf != 0.0f && std::log10(std::fabs(a)) + e + std::log10(sf) > 38.0f)) {
+      // The power of ten or the product would leave the range of a real.
+      // Positive, the product is far above any month's precipitation (a is
+      // at least 7e-9 when positive, sf at least 0.53), so it is capped at
+      // the precipitation below; otherwise it is no rain.
+      r = a > 0.0f && sf > 0.0f ? p : 0.0f;
     } else {
       r = a * std::pow(10.0f, e) * sf;
     }

@@ -27,6 +27,7 @@
 #include "textio/textio.h"
 #include "input/input.h"
 #include "log/log.h"
+#include "util/missing.h"
 #include "util/util.h"
 #include "util/missing.h"
 
@@ -200,17 +201,19 @@ void dread() {
           for (int k = 0; k < 31; ++k) r[k] = kMissing;
         }
 
+  // Each quantity's range of measurable values, kDailyRange in dailywx.h.
   struct Load {
     const fstr<200>* name;
     decltype(et4.tmx)* ser;
     bool use;
+    DailyRange range;
   } loads[6] = {
-      {&gg2i.tmxfile, &et4.tmx, true},
-      {&gg2i.tmnfile, &et4.tmn, true},
-      {&gg2i.pdyfile, &et4.rf, gg2k.ipdy == 1},
-      {&gg2i.solfile, &et4.rs2, true},
-      {&gg2h.vapfile, &et4.edpt2, meth == 3 || meth == 5},
-      {&gg2i.wndfile, &et4.wd2, true},
+      {&gg2i.tmxfile, &et4.tmx, true, kTemperatureRange},
+      {&gg2i.tmnfile, &et4.tmn, true, kTemperatureRange},
+      {&gg2i.pdyfile, &et4.rf, gg2k.ipdy == 1, kPrecipitationRange},
+      {&gg2i.solfile, &et4.rs2, true, kRadiationRange},
+      {&gg2h.vapfile, &et4.edpt2, meth == 3 || meth == 5, kVaporRange},
+      {&gg2i.wndfile, &et4.wd2, true, kWindRange},
   };
 
   float vals[31];
@@ -225,8 +228,12 @@ void dread() {
       fstr<12> id;
       tio::readx(*f, L_record, {yr, mon, id, tio::In::reals(vals, 31)});
       // No daily temperature (F), rain (in), radiation (ly), vapour pressure
-      // (mb) or wind run (mi) comes near this.
-      for (int k = 0; k < 31; ++k) refuse_absurd(*f, 4 + k, vals[k], 1.0e5f);
+      // (mb) or wind run (mi) comes near 1e5; a value that is not missing
+      // must lie in the quantity's range.
+      for (int k = 0; k < 31; ++k) {
+        refuse_absurd(*f, 4 + k, vals[k], 1.0e5f);
+        if (!is_missing(vals[k])) refuse_outside(*f, 4 + k, vals[k], ld.range.lo, ld.range.hi);
+      }
       int is = 0;
       findsta(id, is);
       if (is == 0 || yr < g5.nyr1 || yr > g5.nyr2) continue;

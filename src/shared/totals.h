@@ -25,10 +25,15 @@ enum class SumQ : int {
   reqt,    // irrigation water requirement, acre-feet
 };
 inline constexpr int kSumQuantities = 5;
+// The water budget's own sums follow the five, in the order of its
+// accumulation list (budget/totals.h): budget_sum(0), budget_sum(1), ...
+inline constexpr int kBudgetSums = 55;
+inline constexpr int kSumSlots = kSumQuantities + kBudgetSums;
+constexpr SumQ budget_sum(int j) { return SumQ(kSumQuantities + j); }
 
 struct Totals {
-  a4<float, 0, kSumQuantities - 1, 0, lim::districts, 1, lim::years, 1, 12> district;
-  a3<float, 0, kSumQuantities - 1, 1, lim::years, 1, 12> scenario;
+  a4<float, 0, kSumSlots - 1, 0, lim::districts, 1, lim::years, 1, 12> district;
+  a3<float, 0, kSumSlots - 1, 1, lim::years, 1, 12> scenario;
 };
 inline Totals totals;
 

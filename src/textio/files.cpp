@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "textio/textio_impl.h"
 
@@ -35,7 +36,10 @@ struct FileStore {
 
 namespace {
 
-constexpr std::size_t flush_at = 1 << 16;
+// A file's bytes go out in writes of this size: large enough that the cost
+// of a write call vanishes beside the bytes it copies.
+constexpr std::size_t file_buffer = 1 << 20;
+constexpr std::size_t console_buffer = 1 << 12;
 
 // The open output files.  Never destroyed: it is still needed by the exit
 // handler.
@@ -51,6 +55,8 @@ OutFile& console(std::FILE* fp, const char* name) {
   f->fp_ = fp;
   f->owned_ = false;
   f->name_ = name;
+  f->buf_.reset(new char[console_buffer]);
+  f->cap_ = console_buffer;
   return *f;
 }
 
@@ -80,39 +86,49 @@ OutFile* OutFile::open(const std::string& name, bool binary) {
   (void)registered;
   std::FILE* fp = std::fopen(name.c_str(), binary ? "wb" : "w");
   if (!fp) return nullptr;
+  // The file's own buffer does the buffering: the stream passes it straight
+  // to the system.
+  std::setvbuf(fp, nullptr, _IONBF, 0);
   OutFile* f = FileStore::new_out();
   f->fp_ = fp;
   f->name_ = name;
-  f->buf_.reserve(flush_at + 4096);
+  f->buf_.reset(new char[file_buffer]);
+  f->cap_ = file_buffer;
   table().push_back(f);
   return f;
 }
 
-void OutFile::written() {
-  if (!owned_) {
-    // The console streams are written line by line, the screen before the
-    // error stream, so that they interleave in order on a terminal.
-    if (this == &errs()) screen().flush();
-    flush();
-  } else if (buf_.size() >= flush_at) {
-    flush();
+void OutFile::make_room(std::size_t n) {
+  flush();
+  if (n > cap_) {
+    // A record longer than the whole buffer (flushed above): a larger one.
+    cap_ = std::max(n, 2 * cap_);
+    buf_.reset(new char[cap_]);
   }
 }
 
+// The console streams are written line by line, the screen before the error
+// stream, so that they interleave in order on a terminal.
+void OutFile::flush_console() {
+  if (this == &errs()) screen().flush();
+  flush();
+}
+
 void OutFile::line(std::string_view text) {
-  buf_.append(text);
-  buf_.push_back('\n');
-  written();
+  char* p = room(text.size() + 1);
+  std::memcpy(p, text.data(), text.size());
+  p[text.size()] = '\n';
+  commit(text.size() + 1);
 }
 
 void OutFile::bytes(const void* data, std::size_t n) {
-  buf_.append(static_cast<const char*>(data), n);
-  written();
+  std::memcpy(room(n), data, n);
+  commit(n);
 }
 
 void OutFile::flush() {
-  if (fp_ && !buf_.empty()) std::fwrite(buf_.data(), 1, buf_.size(), fp_);
-  buf_.clear();
+  if (fp_ && len_ > 0) std::fwrite(buf_.get(), 1, len_, fp_);
+  len_ = 0;
   if (fp_) std::fflush(fp_);
 }
 
@@ -124,7 +140,8 @@ void OutFile::close() {
   if (g_log == this) g_log = nullptr;
   auto& t = table();
   t.erase(std::remove(t.begin(), t.end(), this), t.end());
-  std::string().swap(buf_);
+  buf_.reset();
+  len_ = cap_ = 0;
 }
 
 void set_log(OutFile* f) { g_log = f; }
@@ -143,23 +160,32 @@ void exit_program(int status) {
 InFile* InFile::open(const std::string& name) {
   std::FILE* fp = std::fopen(name.c_str(), "rb");
   if (!fp) return nullptr;
+  // Read in large blocks straight into the text, grown as needed.
   std::string all;
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) all.append(buf, n);
-  bool bad = std::ferror(fp) != 0;
+  std::size_t n = 0;
+  all.resize(std::size_t(1) << 16);
+  while (true) {
+    if (n == all.size()) all.resize(all.size() * 2);
+    const std::size_t got = std::fread(all.data() + n, 1, all.size() - n, fp);
+    if (got == 0) break;
+    n += got;
+  }
+  all.resize(n);
+  const bool bad = std::ferror(fp) != 0;
   std::fclose(fp);
   if (bad) return nullptr;
   InFile* f = FileStore::new_in();
+  f->text_ = std::move(all);  // the lines below are views into the file's own text
   f->name_ = name;
-  std::size_t p = 0;
-  while (p < all.size()) {
-    std::size_t e = all.find('\n', p);
-    std::size_t stop = e == std::string::npos ? all.size() : e;
-    std::size_t len = stop - p;
-    if (len > 0 && all[p + len - 1] == '\r') --len;
-    f->lines_.emplace_back(all, p, len);
-    p = e == std::string::npos ? all.size() : e + 1;
+  const char* b = f->text_.data();
+  const char* e = b + f->text_.size();
+  for (const char* p = b; p < e;) {
+    const char* nl = static_cast<const char*>(std::memchr(p, '\n', std::size_t(e - p)));
+    const char* stop = nl ? nl : e;
+    std::size_t len = std::size_t(stop - p);
+    if (len > 0 && p[len - 1] == '\r') --len;
+    f->lines_.emplace_back(p, len);
+    p = nl ? nl + 1 : e;
   }
   return f;
 }
@@ -171,7 +197,8 @@ bool InFile::getline(std::string& s) {
 }
 
 void InFile::close() {
-  std::vector<std::string>().swap(lines_);
+  std::vector<std::string_view>().swap(lines_);
+  std::string().swap(text_);
   pos_ = 0;
 }
 

@@ -1,10 +1,13 @@
 // Compiles a layout string (Fortran edit descriptors) into the step list that
 // the record writer and reader walk: repeat counts and parenthesised groups
 // are unrolled, and the restart step of reversion is recorded (the start of
-// the last top-level group, or the whole layout when it has none).
+// the last top-level group, or the whole layout when it has none).  A layout
+// whose first pass has fixed columns also gets its straight plan.
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "textio/textio_impl.h"
 
@@ -178,7 +181,82 @@ struct Parser {
   }
 };
 
+// Longest record a plan writes: longer ones are rare and take the step walk.
+constexpr std::size_t max_plan_len = 1 << 16;
+
 }  // namespace
+
+Plan* make_plan(const std::vector<Step>& steps) {
+  std::unique_ptr<Plan> pl(new Plan());
+  std::string& image = pl->image;
+  // The current line starts at `line` in the image; pos is the column within
+  // it and end the end of what is written on it so far.
+  std::size_t line = 0, pos = 0, end = 0;
+  std::vector<bool> written;  // columns of the current line already taken
+  // Takes the columns [pos, pos + n) of the line; false when one is already
+  // taken.
+  auto take = [&](std::size_t n) {
+    if (line + pos + n > max_plan_len) return false;
+    if (written.size() < pos + n) written.resize(pos + n, false);
+    for (std::size_t k = pos; k < pos + n; ++k) {
+      if (written[k]) return false;
+      written[k] = true;
+    }
+    if (image.size() < line + pos + n) image.resize(line + pos + n, ' ');
+    if (pos + n > end) end = pos + n;
+    return true;
+  };
+  // Output that stops here (no item left) ends the record here.
+  auto stop_here = [&] {
+    if (pl->stop_len.size() == pl->fields.size()) pl->stop_len.push_back(std::uint32_t(line + end));
+  };
+  for (const Step& s : steps) {
+    switch (s.op) {
+      case Step::A:
+      case Step::I:
+      case Step::F: {
+        if ((s.op == Step::A && !s.has_w) || (s.op == Step::I && s.w == 0)) return nullptr;
+        stop_here();
+        if (!take(std::size_t(s.w))) return nullptr;
+        pl->fields.push_back(Plan::Field{s.op, std::int32_t(line + pos), s.w, s.d});
+        pos += std::size_t(s.w);
+        break;
+      }
+      case Step::Lit:
+        // A literal back among the columns already written would show in a
+        // record that stops before it.
+        if (pos < end) return nullptr;
+        if (!take(s.lit.size())) return nullptr;
+        std::memcpy(image.data() + line + pos, s.lit.data(), s.lit.size());
+        pos += s.lit.size();
+        break;
+      case Step::X:
+      case Step::T:
+      case Step::TL:
+      case Step::TR:
+        pos = moved(s, pos);
+        if (line + pos > max_plan_len) return nullptr;
+        break;
+      case Step::Colon:
+        stop_here();
+        break;
+      case Step::Slash:
+        // The line ends at its last written column; the next starts after
+        // its newline.
+        image.resize(line + end);
+        image.push_back('\n');
+        line = image.size();
+        pos = end = 0;
+        written.clear();
+        break;
+      case Step::End:
+        stop_here();
+        image.resize(line + end);
+        return pl.release();
+    }
+  }
+  return nullptr;
+}
 
 Layout::Layout(std::string_view fmt) : text_(fmt) {
   steps_ = new std::vector<Step>();
@@ -207,8 +285,12 @@ Layout::Layout(std::string_view fmt) : text_(fmt) {
   ps.list(0);
   revert_ = ps.revert;
   steps_->push_back(Step{Step::End, false, 0, 0, {}});
+  plan_ = make_plan(*steps_);
 }
 
-Layout::~Layout() { delete steps_; }
+Layout::~Layout() {
+  delete plan_;
+  delete steps_;
+}
 
 }  // namespace tio

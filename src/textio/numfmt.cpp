@@ -1,75 +1,23 @@
-// Number editing of the text layer: Iw[.m] and Fw.d fields of layout
-// records, and the integer and real forms of free-form lines.  Reals are
-// rounded from their exact binary value (ties to even), with the sign kept on
-// a negative value that rounds to zero; a value that does not fit its field
-// fills it with asterisks.
+// General number editing of the text layer: Fw.d fields of any real from
+// its exact decimal expansion, and the integer and real forms of free-form
+// lines.  Reals are rounded from their exact binary value (ties to even),
+// with the sign kept on a negative value that rounds to zero; a value that
+// does not fit its field fills it with asterisks.  The record fast path's
+// integer editing is in numedit.h.
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
-#include "textio/textio_impl.h"
+#include "textio/numedit.h"
 
 namespace tio {
 
 namespace {
 
-inline void fill(char* out, int n, char c) {
-  for (int k = 0; k < n; ++k) out[k] = c;
-}
+using edit::stars;
 
-inline void stars(char* out, int w) { fill(out, w, '*'); }
-
-// Blanks exactly w characters with a few overlapping word stores (a field is
-// short; a library call would cost more than the store).
-inline void blank(char* out, int w) {
-  const std::uint64_t b8 = 0x2020202020202020ULL;
-  const std::uint32_t b4 = 0x20202020U;
-  if (w >= 8) {
-    for (int k = 0; k + 8 <= w; k += 8) std::memcpy(out + k, &b8, 8);
-    std::memcpy(out + w - 8, &b8, 8);
-  } else if (w >= 4) {
-    std::memcpy(out, &b4, 4);
-    std::memcpy(out + w - 4, &b4, 4);
-  } else {
-    for (int k = 0; k < w; ++k) out[k] = ' ';
-  }
-}
-
-constexpr unsigned long long p10u[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
-    100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
-    10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
-    100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
-
-// Number of decimal digits of v (at least 1).
-inline int ndigits(unsigned long long v) {
-  int t = ((64 - __builtin_clzll(v | 1)) * 1233) >> 12;  // about log10(2^bits)
-  int n = t - (v < p10u[t]) + 1;
-  return n > 0 ? n : 1;
-}
-
-constexpr char two_digits[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-// Writes exactly n digits of v (leading zeros as needed) ending before end;
-// returns what is left of v above those digits.
-inline unsigned long long digits_back(char* end, unsigned long long v, int n) {
-  while (n >= 2) {
-    unsigned r = unsigned(v % 100);
-    v /= 100;
-    end -= 2;
-    end[0] = two_digits[2 * r];
-    end[1] = two_digits[2 * r + 1];
-    n -= 2;
-  }
-  if (n) {
-    *--end = char('0' + v % 10);
-    v /= 10;
-  }
-  return v;
-}
+constexpr double p10d[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
+                           1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
 
 // Special values, as the Fortran runtime shows them.
 void put_special(char* out, int w, double v) {
@@ -89,92 +37,6 @@ void put_special(char* out, int w, double v) {
 
 }  // namespace
 
-void put_int(char* out, int w, int m, long long v) {
-  if (w <= 0) return;
-  bool neg = v < 0;
-  unsigned long long a = neg ? 0ULL - (unsigned long long)v : (unsigned long long)v;
-  int n = (m == 0 && a == 0) ? 0 : ndigits(a);
-  if (m > n) n = m;
-  int len = n + (neg ? 1 : 0);
-  if (len > w) { stars(out, w); return; }
-  blank(out, w - len);
-  if (neg) out[w - len] = '-';
-  digits_back(out + w, a, n);
-}
-
-namespace {
-
-// Places the rounded magnitude q (the value times 10^d) into the field: the
-// integer digits, the point and d decimals, right-aligned; a zero integer
-// part is dropped when the field is too narrow for it.
-inline void place_scaled(char* out, int w, int d, unsigned long long q, bool neg) {
-  int n = ndigits(q);
-  if (n < d + 1) n = d + 1;  // at least one integer digit
-  int ilen = n - d;
-  int len = (neg ? 1 : 0) + ilen + 1 + d;
-  bool drop = false;
-  if (len > w && d > 0 && ilen == 1 && q < p10u[d]) {
-    drop = true;
-    --len;
-  }
-  if (len > w) { stars(out, w); return; }
-  blank(out, w - len);
-  if (neg) out[w - len] = '-';
-  char* end = out + w;
-  unsigned long long ip = digits_back(end, q, d);
-  end -= d;
-  end[-1] = '.';
-  if (!drop) digits_back(end - 1, ip, ilen);
-}
-
-constexpr double p10d[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10,
-                           1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20};
-
-// Exact rounding of a 32-bit real times 10^d (ties to even) with integer
-// arithmetic: the value is m * 2^e exactly.  False when out of its range.
-inline bool scaled_float(float av, int d, unsigned long long& q) {
-  if (d > 8 || !(av < 1e9f)) return false;
-  std::uint32_t bits;
-  std::memcpy(&bits, &av, 4);
-  std::uint32_t be = (bits >> 23) & 0xff;
-  std::uint64_t m = bits & 0x7fffff;
-  int e;
-  if (be == 0) {
-    e = -149;
-  } else {
-    m |= 0x800000;
-    e = int(be) - 150;
-  }
-  std::uint64_t x = m * p10u[d];  // below 2^51
-  if (e >= 0) {
-    q = x << e;  // av < 1e9: below 2^57
-    return true;
-  }
-  int k = -e;
-  if (k > 52) {
-    q = 0;  // below half a unit of the last decimal
-    return true;
-  }
-  std::uint64_t r = x & ((1ULL << k) - 1);
-  std::uint64_t half = 1ULL << (k - 1);
-  q = x >> k;
-  if (r > half || (r == half && (q & 1))) ++q;
-  return true;
-}
-
-}  // namespace
-
-void put_fixed_f(char* out, int w, int d, float v) {
-  float av = std::fabs(v);
-  unsigned long long q;
-  // The common case: a finite value that fits, with few decimals.
-  if (w > 0 && w <= 20 && av < 1e9f && double(av) < p10d[w] && scaled_float(av, d, q)) {
-    place_scaled(out, w, d, q, std::signbit(v));
-    return;
-  }
-  put_fixed(out, w, d, v, true);
-}
-
 void put_fixed(char* out, int w, int d, double v, bool is_float) {
   if (w <= 0) return;
   if (!std::isfinite(v)) { put_special(out, w, v); return; }
@@ -186,11 +48,6 @@ void put_fixed(char* out, int w, int d, double v, bool is_float) {
     if (w <= 20 && av >= p10d[w]) { stars(out, w); return; }
   }
   if (d > 200) { stars(out, w); return; }
-  unsigned long long q;
-  if (is_float && scaled_float(float(av), d, q)) {
-    place_scaled(out, w, d, q, neg);
-    return;
-  }
   char buf[560];
   std::to_chars_result r;
   if (is_float)
@@ -220,7 +77,7 @@ void put_fixed(char* out, int w, int d, double v, bool is_float) {
 
 void put_list_int(std::string& s, std::int32_t v) {
   char f[11];
-  put_int(f, 11, -1, v);
+  edit::put_int(f, 11, -1, v);
   s.append(f, 11);
 }
 

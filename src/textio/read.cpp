@@ -4,6 +4,7 @@
 // free-form input (values separated by blanks or commas, over as many lines
 // as the targets need), internal reads from a text, and the stopping forms
 // that end the run with the input-error or end-of-file message.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -184,15 +185,22 @@ std::string_view squeeze(std::string_view rec, std::size_t pos, int w, char* buf
   return std::string_view(buf, n);
 }
 
+// Copies the w columns at pos of rec to dst, columns past the line's end
+// as blanks.
+void copy_columns(char* dst, std::string_view rec, std::size_t pos, std::size_t w) {
+  const std::size_t have = pos < rec.size() ? std::min(w, rec.size() - pos) : 0;
+  if (have) std::memcpy(dst, rec.data() + pos, have);
+  if (have < w) std::memset(dst + have, ' ', w - have);
+}
+
 // Text assignment into a fixed text of width n from a field of w columns at
-// pos (columns past the line's end are blanks).
+// pos (columns past the line's end are blanks): the rightmost n columns of a
+// wider field, a narrower field padded with blanks.
 void put_text(char* dst, int n, std::string_view rec, std::size_t pos, int w) {
-  auto ch = [&](std::size_t k) { return k < rec.size() ? rec[k] : ' '; };
   if (w >= n) {
-    std::size_t b = pos + std::size_t(w - n);
-    for (int k = 0; k < n; ++k) dst[k] = ch(b + std::size_t(k));
+    copy_columns(dst, rec, pos + std::size_t(w - n), std::size_t(n));
   } else {
-    for (int k = 0; k < w; ++k) dst[k] = ch(pos + std::size_t(k));
+    copy_columns(dst, rec, pos, std::size_t(w));
     std::memset(dst + w, ' ', std::size_t(n - w));
   }
 }

@@ -4,7 +4,9 @@
 // Layout strings are those of Fortran formatted I/O: A[w], Iw, Fw.d, nX, Tc,
 // TLn, TRn, /, quoted literals, repeat counts, nested groups and reversion.
 // A layout is compiled once into a step list (construct a tio::Layout once,
-// e.g. as a static const beside the writer) and never parsed per record.
+// e.g. as a static const beside the writer) and never parsed per record; a
+// layout whose fields sit at fixed columns also gets a plan, by which a
+// record is edited in place in the file's buffer (same bytes as the steps).
 // Output stops at the first data descriptor that has no item left; literals
 // before it are written.  Reals are rounded from their exact binary value
 // (ties to even); a negative value that rounds to zero keeps its sign; a
@@ -51,6 +53,7 @@ namespace tio {
 // ---------------------------------------------------------------- layouts
 
 struct Step;  // one compiled descriptor (defined in the implementation)
+struct Plan;  // the straight record program of a simple layout (idem)
 
 class Layout {
  public:
@@ -62,6 +65,7 @@ class Layout {
   // Implementation data.
   std::vector<Step>* steps_ = nullptr;
   int revert_ = 0;  // index of the step where reversion restarts
+  Plan* plan_ = nullptr;  // nullptr: every record takes the step walk
  private:
   std::string text_;
 };
@@ -141,19 +145,34 @@ class OutFile {
   void bytes(const void* data, std::size_t n);      // raw bytes (binary files)
   void flush();
   void close();  // flushes, closes, leaves the table of open files, frees the buffer
-  void written();  // after appending to buf_ directly: flushes when due
   bool is_open() const { return fp_ != nullptr; }
+
+  // Records are edited in place at the end of the buffer: room(n) gives n
+  // writable bytes (writing the buffer out first when it is full), commit(k)
+  // keeps the first k of them.
+  char* room(std::size_t n) {
+    if (cap_ - len_ < n) make_room(n);
+    return buf_.get() + len_;
+  }
+  void commit(std::size_t n) {
+    len_ += n;
+    if (!owned_) flush_console();
+  }
 
   // Implementation data.
   std::FILE* fp_ = nullptr;
   bool owned_ = true;
   std::string name_;
-  std::string buf_;
+  std::unique_ptr<char[]> buf_;
+  std::size_t len_ = 0;
+  std::size_t cap_ = 0;
 
  private:
   friend struct FileStore;
   OutFile() = default;
   ~OutFile() = default;  // owned by the text layer, never deleted
+  void make_room(std::size_t n);
+  void flush_console();
 };
 
 OutFile& screen();  // standard output
@@ -190,6 +209,8 @@ enum class Rd { ok, end, err };
 // frees its lines.
 class InFile {
  public:
+  InFile(const InFile&) = delete;  // the lines point into the file's own text
+  InFile& operator=(const InFile&) = delete;
   // Reads the whole file; nullptr when it cannot be opened.
   static InFile* open(const std::string& name);
   const std::string& name() const { return name_; }
@@ -201,9 +222,10 @@ class InFile {
   int line_no() const { return int(pos_); }  // lines consumed so far
   void close();
 
-  // Implementation data.
+  // Implementation data: the file's bytes and its lines within them.
   std::string name_;
-  std::vector<std::string> lines_;
+  std::string text_;
+  std::vector<std::string_view> lines_;
   std::size_t pos_ = 0;
 
  private:

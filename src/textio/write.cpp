@@ -1,11 +1,13 @@
 // Record writer: walks a compiled layout over the output items (runs of
 // items count one by one), writing fields into a reused text buffer; "/" and
 // reversion start a new line; output stops at the first data descriptor that
-// has no item left.  Also the free-form line writer.
+// has no item left.  A layout with a plan has its first record edited in
+// place by the plan instead: the literals copied at once, every field at its
+// known column.  Also the free-form line writer.
 #include <cstring>
 #include <vector>
 
-#include "textio/textio_impl.h"
+#include "textio/numedit.h"
 
 namespace tio {
 
@@ -58,7 +60,7 @@ inline ItemSpan span(Items items) { return ItemSpan(items.begin(), items.size())
 
 }  // namespace
 
-void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
+void format_walk(std::string& s, const Layout& l, ItemSpan items) {
   const Step* st = l.steps_->data();
   const Step* revert = st + l.revert_;
   const Step* p = st;
@@ -96,7 +98,7 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
         if (p->w == 0) {
           // I0: the digits alone.
           char t[40];
-          put_int(t, 40, p->d, v);
+          edit::put_int(t, 40, p->d, v);
           int b = 0;
           while (b < 40 && t[b] == ' ') ++b;
           char* q = r.at(pos, std::size_t(40 - b));
@@ -104,7 +106,7 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
           pos += std::size_t(40 - b);
         } else {
           char* q = r.at(pos, std::size_t(p->w));
-          put_int(q, p->w, p->d, v);
+          edit::put_int(q, p->w, p->d, v);
           pos += std::size_t(p->w);
         }
         c.advance();
@@ -116,8 +118,8 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
         const Out& o = *c.it;
         char* q = r.at(pos, std::size_t(p->w));
         switch (o.k) {
-          case Out::Real: put_fixed_f(q, p->w, p->d, o.f); break;
-          case Out::Reals: put_fixed_f(q, p->w, p->d, o.fp[c.sub]); break;
+          case Out::Real: put_fixed(q, p->w, p->d, o.f, true); break;
+          case Out::Reals: put_fixed(q, p->w, p->d, o.fp[c.sub], true); break;
           case Out::Dbl: put_fixed(q, p->w, p->d, o.d, false); break;
           case Out::Dbls: put_fixed(q, p->w, p->d, o.dp[c.sub], false); break;
           default: layout_fault(l, "F descriptor for a non-real item");
@@ -160,6 +162,86 @@ void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
     }
     ++p;
   }
+}
+
+namespace {
+
+constexpr std::size_t walk = std::size_t(-1);
+
+// Writes the first record of a WRITE by the layout's plan into out, which
+// has room for the plan's whole image; returns its length, or `walk` when
+// the record is left to the step walk (items left for reversion, an item of
+// the wrong kind).
+std::size_t write_planned(const Plan& pl, ItemSpan items, char* out) {
+  std::memcpy(out, pl.image.data(), pl.image.size());
+  OutCursor c(items.data(), items.data() + items.size());
+  const std::size_t n = pl.fields.size();
+  for (std::size_t k = 0; k < n; ++k) {
+    if (c.empty()) return pl.stop_len[k];
+    const Plan::Field& f = pl.fields[k];
+    char* q = out + f.col;
+    const Out& o = *c.it;
+    switch (f.op) {
+      case Step::F:
+        switch (o.k) {
+          case Out::Real: edit::put_fixed_f(q, f.w, f.d, o.f); break;
+          case Out::Reals: edit::put_fixed_f(q, f.w, f.d, o.fp[c.sub]); break;
+          case Out::Dbl: put_fixed(q, f.w, f.d, o.d, false); break;
+          case Out::Dbls: put_fixed(q, f.w, f.d, o.dp[c.sub], false); break;
+          default: return walk;
+        }
+        break;
+      case Step::I:
+        if (o.k == Out::Int) edit::put_int(q, f.w, f.d, o.i);
+        else if (o.k == Out::Ints) edit::put_int(q, f.w, f.d, o.ip[c.sub]);
+        else return walk;
+        break;
+      default: {  // A: the leftmost w characters, or the text right-aligned
+        if (o.k != Out::Text) return walk;
+        const std::size_t w = std::size_t(f.w), t = std::size_t(o.n);
+        if (t >= w) std::memcpy(q, o.s, w);
+        else if (t) std::memcpy(q + (w - t), o.s, t);
+        break;
+      }
+    }
+    c.advance();
+  }
+  return c.empty() ? pl.stop_len[n] : walk;
+}
+
+// The record of a WRITE into a file: by the plan in place at the end of the
+// file's buffer, else by the step walk through a scratch text.
+void write_record(OutFile& f, const Layout& l, ItemSpan items) {
+  if (const Plan* pl = l.plan_) {
+    char* p = f.room(pl->image.size() + 1);
+    const std::size_t n = write_planned(*pl, items, p);
+    if (n != walk) {
+      p[n] = '\n';
+      f.commit(n + 1);
+      return;
+    }
+  }
+  static std::string rec;
+  rec.clear();
+  format_walk(rec, l, items);
+  rec.push_back('\n');
+  f.bytes(rec.data(), rec.size());
+}
+
+}  // namespace
+
+void format_items_to(std::string& s, const Layout& l, ItemSpan items) {
+  if (const Plan* pl = l.plan_) {
+    const std::size_t at = s.size();
+    s.resize(at + pl->image.size());
+    const std::size_t n = write_planned(*pl, items, s.data() + at);
+    if (n != walk) {
+      s.resize(at + n);
+      return;
+    }
+    s.resize(at);
+  }
+  format_walk(s, l, items);
 }
 
 void format_free(std::string& s, ItemSpan items) {
@@ -221,18 +303,16 @@ std::string formatf_items(ItemSpan items) {
   return s;
 }
 
-void write_items(OutFile& f, const Layout& l, ItemSpan items) {
-  format_items_to(f.buf_, l, items);
-  f.buf_.push_back('\n');
-  f.written();
-}
+void write_items(OutFile& f, const Layout& l, ItemSpan items) { write_record(f, l, items); }
 
 void write(OutFile& f, const Layout& l, Items items) { write_items(f, l, span(items)); }
 
 void writef_items(OutFile& f, ItemSpan items) {
-  format_free(f.buf_, items);
-  f.buf_.push_back('\n');
-  f.written();
+  static std::string line;
+  line.clear();
+  format_free(line, items);
+  line.push_back('\n');
+  f.bytes(line.data(), line.size());
 }
 
 void writef(OutFile& f, Items items) { writef_items(f, span(items)); }

@@ -10,8 +10,10 @@ namespace brenloc {
 
 bool beyond(float v, float limit) { return !(std::fabs(v) <= limit); }
 
-void refuse_absurd(const tio::InFile& f, int item, float v, float limit) {
-  if (beyond(v, limit)) tio::stop_malformed(f, f.line_no(), item, "value out of range");
+void refuse_outside(const tio::InFile& f, int item, float v, float lo, float hi) {
+  if (!(v >= lo && v <= hi)) tio::stop_malformed(f, f.line_no(), item, "value out of range");
 }
+
+void refuse_absurd(const tio::InFile& f, int item, float v, float limit) { refuse_outside(f, item, v, -limit, limit); }
 
 }  // namespace brenloc

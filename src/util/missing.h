@@ -29,5 +29,8 @@ constexpr bool is_above_998(int v) { return v > -998; }
 // -999 or below: a requirement-file value that leaves the requirement as it
 // stands; -998.9 is a value and replaces it.
 constexpr bool is_missing_or_below(float v) { return v <= -999.0f; }
+// Above -999: a value that the district and scenario sums of the water
+// budget add (they skip -999 and anything below it).
+constexpr bool is_summed(float v) { return !is_missing_or_below(v); }
 
 }  // namespace brenloc

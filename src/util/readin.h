@@ -23,6 +23,8 @@ void logline(tio::Items items);
 // beyond any sense (or not a number) stops the run as malformed input of
 // that record, before a computation can leave the range of a real.
 void refuse_absurd(const tio::InFile& f, int item, float v, float limit);
+// The same for a value outside lo..hi (or not a number).
+void refuse_outside(const tio::InFile& f, int item, float v, float lo, float hi);
 // True for a value beyond +-limit or not a number.
 bool beyond(float v, float limit);
 

@@ -4,6 +4,8 @@
 // tests/data/unit/bccalc/derive.py.
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "cropreq/blaney.h"
 #include "shared/gcommon.h"
 
@@ -95,6 +97,26 @@ TEST_F(Effective, LimitedToThePrecipitation) {
   // it to the use): with P = 1 and C = 0 the formula gives 0.5936.
   EXPECT_GT(re(1, 12), 0.5f);
   EXPECT_LE(re(1, 12), 1.0f);
+}
+
+TEST_F(Effective, Tr21HugeUseStaysWithinTheReals) {
+  // A use of 1640 in makes 10^(0.02426 C) about 1e40, beyond a real, while
+  // the whole product with a small positive first factor (P = 0.1224, just
+  // above the formula's zero) would still be one: the result is P without
+  // an overflow.  Below the zero, or without storage, it is no rain.
+  g5.rn_xco = 1;
+  const struct {
+    float p, apd, re;
+  } cases[] = {{0.1224f, 0.0f, 0.1224f}, {0.05f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f},
+               {0.1224f, -1.0f, 0.0f}, {3.0f, 2.0f, 3.0f}};
+  for (const auto& c : cases) {
+    tab5a.rntot(2, 7) = c.p;
+    cu(1, 7) = 1640.0f;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    xcrain(cu, re, 1, 31, 5, 1, 9, 30, c.apd);
+    EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO)) << c.p << " " << c.apd;
+    EXPECT_EQ(re(1, 7), c.re) << c.p << " " << c.apd;
+  }
 }
 
 TEST_F(Effective, MissingAndNegativePrecipitation) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,7 +35,7 @@ std::string write_daily(const std::string& name, int y1, int y2, const std::vect
     std::snprintf(buf, sizeof buf, "%4d  %2d %-12s", r.yr, r.mon, r.id.c_str());
     text += buf;
     for (float v : r.vals) {
-      std::snprintf(buf, sizeof buf, "%8.1f", v);
+      std::snprintf(buf, sizeof buf, "%8.2f", v);
       text += buf;
     }
     text += "\n";
@@ -50,13 +51,14 @@ std::vector<float> days(float base, int n = 31) {
   return v;
 }
 
-// Stations A, B, C, years 1990-1992; every month of every station.
+// Stations A, B, C, years 1990-1992; every month of every station, values
+// within every daily quantity's range for a base up to 50.
 std::vector<Rec> all_months(float base, std::vector<std::string> ids = {"A", "B", "C"}) {
   std::vector<Rec> recs;
   for (int y = 1990; y <= 1992; ++y)
     for (int m = 1; m <= 12; ++m)
       for (std::size_t i = 0; i < ids.size(); ++i)
-        recs.push_back({y, m, ids[i], days(base + 100.0f * float(i) + float(m))});
+        recs.push_back({y, m, ids[i], days(base + 10.0f * float(i) + float(m))});
   return recs;
 }
 
@@ -93,8 +95,8 @@ TEST_F(DailyWx, StationListAndLoading) {
   // later record of the same station-month replaces the earlier one; a short
   // record leaves its last days at 0.
   std::vector<Rec> tmx = all_months(0.0f);
-  tmx.push_back({1992, 3, "B", days(500.0f, 28)});
-  tmx.push_back({1992, 4, "Z", days(700.0f)});
+  tmx.push_back({1992, 3, "B", days(150.0f, 28)});
+  tmx.push_back({1992, 4, "Z", days(160.0f)});
   gg2i.tmxfile = write_daily("tmx2", 1990, 1992, tmx);
   std::vector<Rec> wnd = all_months(50.0f);
   wnd.erase(wnd.begin() + 3 * 12 + 3 * 4 + 2);  // 1991, May, station C
@@ -108,13 +110,13 @@ TEST_F(DailyWx, StationListAndLoading) {
 
   dread();
   EXPECT_EQ(et4.tmx(1, 1, 1, 1), 0.0f + 1.0f + 1.0f);      // 1991 January, A, day 1
-  EXPECT_EQ(et4.tmn(2, 2, 7, 31), 10.0f + 100.0f + 7.0f + 31.0f);
-  EXPECT_EQ(et4.rs2(3, 1, 12, 5), 30.0f + 200.0f + 12.0f + 5.0f);
-  EXPECT_EQ(et4.tmx(2, 2, 3, 28), 500.0f + 28.0f);
+  EXPECT_EQ(et4.tmn(2, 2, 7, 31), 10.0f + 10.0f + 7.0f + 31.0f);
+  EXPECT_EQ(et4.rs2(3, 1, 12, 5), 30.0f + 20.0f + 12.0f + 5.0f);
+  EXPECT_EQ(et4.tmx(2, 2, 3, 28), 150.0f + 28.0f);
   EXPECT_EQ(et4.tmx(2, 2, 3, 29), 0.0f);
   EXPECT_EQ(et4.tmx(2, 2, 3, 31), 0.0f);
   for (int k = 1; k <= 31; ++k) EXPECT_EQ(et4.wd2(3, 1, 5, k), -999.0f);
-  EXPECT_EQ(et4.wd2(3, 1, 6, 1), 50.0f + 200.0f + 6.0f + 1.0f);
+  EXPECT_EQ(et4.wd2(3, 1, 6, 1), 50.0f + 20.0f + 6.0f + 1.0f);
   EXPECT_EQ(et4.edpt2(1, 2, 2, 30), 40.0f + 2.0f + 30.0f);
   EXPECT_EQ(et4.rf(1, 1, 1, 1), 20.0f + 1.0f + 1.0f);
 }
@@ -127,7 +129,7 @@ TEST_F(DailyWx, WithoutPrecipitationFileAndForHargreaves) {
   dread();
   EXPECT_EQ(et4.rf(1, 1, 1, 1), -999.0f);
   EXPECT_EQ(et4.edpt2(2, 2, 6, 6), -999.0f);
-  EXPECT_EQ(et4.wd2(2, 2, 6, 6), 50.0f + 100.0f + 6.0f + 6.0f);
+  EXPECT_EQ(et4.wd2(2, 2, 6, 6), 50.0f + 10.0f + 6.0f + 6.0f);
 }
 
 TEST_F(DailyWx, PeriodNotCovered) {
@@ -252,6 +254,44 @@ TEST_F(DailyWx, StationsOutsideTheEquations) {
       pmclim();
       EXPECT_EQ(g3.n_sta, 3);
     }
+  }
+}
+
+TEST_F(DailyWx, ValuesOutsideTheirRangeStopWithStatus2) {
+  // One value of 1991 July, station B, day 15 (line 59 of the file, item 18)
+  // set in each file; the edges themselves, missing values and a negative
+  // vapour pressure (no measurement, the day's ET is missing) are accepted.
+  struct Row {
+    int k;  // file
+    float v;
+    bool refused;
+  } rows[] = {
+      {0, -500.0f, true},  {0, -200.01f, true}, {0, 200.01f, true},  {1, -395.1f, true},  {1, 250.0f, true},
+      {0, -200.0f, false}, {0, 200.0f, false},  {1, -200.0f, false}, {0, -998.5f, false}, {1, -999.0f, false},
+      {2, -0.01f, true},   {2, 100.01f, true},  {2, 0.0f, false},    {2, 100.0f, false},  {3, -0.01f, true},
+      {3, 2000.01f, true}, {3, 2000.0f, false}, {4, 1000.01f, true}, {4, -5.0f, false},   {4, 1000.0f, false},
+      {5, -0.01f, true},   {5, 5000.01f, true}, {5, 0.0f, false},    {5, 5000.0f, false}, {5, -999.0f, false},
+  };
+  pmclim();
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(kNames[r.k]) + " " + std::to_string(r.v));
+    std::vector<Rec> recs = all_months(0.0f);
+    recs[36 + 6 * 3 + 1].vals[14] = r.v;
+    *file_of(r.k) = write_daily(std::string(kNames[r.k]) + "_r", 1990, 1992, recs);
+    if (r.refused) {
+      EXPECT_EXIT(
+          {
+            dup2(2, 1);
+            dread();
+          },
+          ::testing::ExitedWithCode(2),
+          std::string("^ Input error in file .*") + kNames[r.k] + "_r, line 59, item 18: value out of range\n$");
+    } else {
+      dread();
+      auto* ser = std::array{&et4.tmx, &et4.tmn, &et4.rf, &et4.rs2, &et4.edpt2, &et4.wd2}[r.k];
+      EXPECT_EQ((*ser)(2, 1, 7, 15), r.v);
+    }
+    *file_of(r.k) = write_daily(kNames[r.k], 1990, 1992, all_months(10.0f * r.k));
   }
 }
 

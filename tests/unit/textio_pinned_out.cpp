@@ -1,6 +1,8 @@
 // Fw.d fields, free-form reals and layout records (I, A, X, T, TL, TR, "/",
 // literals, repeats, nested groups, reversion, ":") pinned against the
 // Fortran runtime of reference: each expected text was produced by it.
+// Layout records are checked by the writers' path (a layout's plan where it
+// has one) and by the general step walk.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "textio/textio.h"
+#include "textio/textio_impl.h"
 
 namespace {
 
@@ -556,6 +558,10 @@ TEST(TextioPinned, FixedAndFreeReals) {
     } else {
       tio::Layout l(c.layout);
       got = tio::format(l, {v});
+      std::string walk;
+      const tio::Out item(v);
+      tio::format_walk(walk, l, tio::ItemSpan(&item, 1));
+      EXPECT_EQ(walk, c.expect) << c.layout << " of " << c.value << " by the step walk";
     }
     EXPECT_EQ(got, c.expect) << c.layout << " of " << c.value;
   }
@@ -686,6 +692,9 @@ TEST(TextioPinned, LayoutRecords) {
     ItemList il(c.items);
     tio::Layout l(c.layout);
     EXPECT_EQ(tio::format_items(l, il.items), c.expect) << c.layout << " with " << c.items;
+    std::string walk;
+    tio::format_walk(walk, l, il.items);
+    EXPECT_EQ(walk, c.expect) << c.layout << " with " << c.items << " by the step walk";
   }
 }
 
