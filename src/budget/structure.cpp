@@ -1,10 +1,24 @@
 // A structure through its years, on the Work table (see structure.h).
 //
-// Reads and leaves the Work table only.  Called by the budget passes: each
-// month's results, the close of each year, the close of the structure.
+// store_month, end_year and end_structure read and leave the Work table
+// only.  load_structure, compute_structure and store_structure move the
+// structure between the shared records and the Work table: they read the
+// structure's requirement and supply records (g12, gg2h, g13, g14, g16,
+// subbasin, g1, gg2c, gg2m, g7 wintprec, the daily diversion store) and the
+// run options, and leave the structure's shared results (g12 reqt, ettot,
+// effppt, estcrpt, gwp; gg2h divsup; g13 tail; g7 wbu, wbused).  Called by
+// the budget passes (wsupsum.cpp).
 #include "budget/structure.h"
 
+#include <string>
+
+#include "budget/balance.h"
+#include "log/log.h"
+#include "shared/gcommon.h"
+#include "supply/supply.h"
+#include "textio/textio.h"
 #include "util/missing.h"
+#include "util/util.h"
 
 namespace brenloc::budget {
 
@@ -274,6 +288,201 @@ void end_structure(Work& w, int iflood, int isuply) {
         w.custot(m, l) = w.crop_cut(m, l) > -998.0f
                              ? w.gwcu(m, l) - w.gwcusm(m, l) + w.estcrpt(m, l)
                              : kMissing;
+}
+
+// ---------------------------------------------------------------- from and into the records
+
+namespace {
+
+// The structure's shared results as the Work table holds them.
+constexpr Quantity kStored[] = {
+    Quantity::reqt,  Quantity::ettot, Quantity::effppt, Quantity::estcrpt, Quantity::divsup,
+    Quantity::tail,  Quantity::wbu,   Quantity::wbused, Quantity::gwp,
+};
+
+}  // namespace
+
+float& shared_result(Quantity q, int i, int m, int l) {
+  switch (q) {
+    case Quantity::reqt: return g12.reqt(i, m, l);
+    case Quantity::ettot: return g12.ettot(i, m, l);
+    case Quantity::effppt: return g12.effppt(i, m, l);
+    case Quantity::estcrpt: return g12.estcrpt(i, m, l);
+    case Quantity::gwp: return g12.gwp(i, m, l);
+    case Quantity::divsup: return gg2h.divsup(i, m, l);
+    case Quantity::tail: return g13.tail(i, m, l);
+    case Quantity::wbu: return g7.wbu(i, m, l);
+    default: return g7.wbused(i, m, l);
+  }
+}
+
+namespace {
+
+const tio::Layout L_reduced("('Note: Soil Moisture Contents reduced to ',I2,' % of previous due to acreage reduction.')");
+
+// The month stops: the values behind them to the error stream, then the end
+// of the run.
+[[noreturn]] void soil_stop(const StructureRun& run, int m, int l, const MonthIn& in, const MonthOut& o) {
+  tio::OutFile& e = tio::errs();
+  tio::writef(e, {"Stopping in WSUPSUM-soil moisture less than zero"});
+  tio::writef(e, {"i=", run.i, "m=", m, "l=", l});
+  tio::writef(e, {"itime=", run.itime, "imiss2=", in.imiss2, "ipresim=", run.ipresim});
+  const float scu = o.holds1 + o.holdj1 + o.holdo1;
+  tio::writef(e, {"soil_cu(m,l)=", scu, "soil_cus(m,l)=", o.holds1, "soil_cuj(m,l)=", o.holdj1,
+                  "soil_cuo(m,l)=", o.holdo1, "holdfj=", o.holdfj, "holdj=", o.holdj, "holds1=", o.holds1,
+                  "holdj1=", o.holdj1, "fleff(i,m)=", in.fleff, "spcapz=", run.spcapz, "soiltot=", o.soiltot});
+  tio::exit_program(1);
+}
+
+[[noreturn]] void swmet_stop(const StructureRun& run, int m, int l, const MonthIn& in, const MonthOut& o) {
+  tio::OutFile& e = tio::errs();
+  const int i = run.i;
+  tio::writef(e, {"swmet imbalance:"});
+  tio::writef(e, {"swcu+swhold.gt.swreq(m,l)+.05"});
+  tio::writef(e, {"swflac(i,m)", in.swflac, "swspac(i,m)", in.swspac, "swgwflac(i,m)", in.swgwflac,
+                  "swgwspac(i,m)", in.swgwspac, "t_area(i,m)", in.t_area});
+  tio::writef(e, {"sfcu", o.sfcu, "sscu", o.sscu, "swcu", o.swcu, "gfcu", o.gfcu, "gscu", o.gscu, "gcu", o.gcu,
+                  "swhold", o.swhold});
+  tio::writef(e, {"sfreq(m,l)", o.sfreq, "ssreq(m,l)", o.ssreq, "swreq(m,l)", o.swreq, "gfreq(m,l)", o.gfreq,
+                  "gsreq(m,l)", o.gsreq, "gwreq(m,l)", o.gwreq, "met", o.met});
+  tio::writef(e, {"nbasin", tab10.nbasin, "nyrs", g5.nyrs});
+  tio::writef(e, {"bas_id(i)", tab3a.bas_id(i)});
+  tio::writef(e, {"i,m,l,id", i, m, l, run.key});
+  tio::exit_program(1);
+}
+
+// The month's inputs from the records (reqt, divsup and tail from the Work
+// table, which holds the structure's copies).
+MonthIn month_in(const Work& w, const StructureRun& run, const DistrictFractions& df, int m, int l) {
+  const int i = run.i;
+  MonthIn in{};
+  in.isuply = g1a.isuply;
+  in.idaily = g1b.idaily;
+  in.iprtysm = gg2k.iprtysm;
+  in.imiss2 = gg2k.imiss2;
+  in.itime = run.itime;
+  in.missflg1 = gg2m.missflg1(i);
+  in.missflag = gg2m.missflag(i, m);
+  in.gmode = g13.gmode(i, m);
+  in.days = budget_days(g5.nyr1 + m - 1, l);
+  in.reqt = w.reqt(m, l);
+  in.wintprec = g7.wintprec(i, m, l);
+  in.scapatot = g14.scapatot(i, m);
+  in.t_area = g6.t_area(i, m);
+  in.swflac = g13.swflac(i, m);
+  in.swspac = g13.swspac(i, m);
+  in.swgwflac = g13.swgwflac(i, m);
+  in.swgwspac = g13.swgwspac(i, m);
+  in.fleff = g13.fleff(i, m);
+  in.speff = g13.speff(i, m);
+  in.ceff = subbasin.ceff(i, m);
+  in.def_irr_frac = g16.def_irr_frac(i, m);
+  in.tail = w.tail(m, l);
+  in.divsup = w.divsup(m, l);
+  in.persen = g1.persen(i, m, l);
+  in.peroth = g1.peroth(i, m, l);
+  in.senasp = g14.senasp(i);
+  in.junasp = g14.junasp(i);
+  in.trights = gg2c.trights(i);
+  in.swmet = df.swmet(run.key, m, l);
+  in.decree_days = nullptr;
+  in.mprate = g13.mprate(i, m, l);
+  in.pumped_in_full = g13.iflag2(i, m, l);
+  return in;
+}
+
+}  // namespace
+
+void load_structure(Work& w, int i, int iflood) {
+  w.reset_structure();
+  const int ny = w.nyrs;
+  for (int m = 1; m <= ny; ++m) {
+    for (int l = 1; l <= 12; ++l) {
+      w.reqt(m, l) = g12.reqt(i, m, l);
+      w.ettot(m, l) = g12.ettot(i, m, l);
+      w.effppt(m, l) = g12.effppt(i, m, l);
+      w.divsup(m, l) = gg2h.divsup(i, m, l);
+      w.tail(m, l) = g13.tail(i, m, l);
+      for (int k = 1; k <= 2 * iflood; ++k) w.grass(k, m, l) = g13.grass(i, m, l, k);
+    }
+    w.t_area(m) = g6.t_area(i, m);
+    w.ceff(m) = subbasin.ceff(i, m);
+    w.fleff(m) = g13.fleff(i, m);
+    w.speff(m) = g13.speff(i, m);
+    w.sfeff(m) = g13.sfeff(i, m);
+    w.gfeff(m) = g13.gfeff(i, m);
+  }
+}
+
+void compute_structure(Work& w, StructureRun& run, DistrictFractions& df, const MonthHook& hook) {
+  const int i = run.i, ny = w.nyrs;
+  const std::string_view id = tab3a.bas_id(i).sub(1, 12);
+  const bool daily_decrees = g1b.idaily == 1 && gg2m.missflg1(i) == 1;
+  const int ddindex = daily_decrees ? daily_positions()[std::size_t(i)] : 0;
+  DailyDiversions::Record decrees{};
+
+  MonthState st{};
+  for (int m = 1; m <= ny; ++m) {
+    run.comment(m).blank();
+    // Capacity in force: under the ground-water option's mode 1 the
+    // sprinkler land with ground water is served by pumping alone and its
+    // share of the soil is left out.
+    const float scap = g14.scapatot(i, m);
+    const float a = g6.t_area(i, m), gs = g13.swgwspac(i, m);
+    float spcapz = scap;
+    if (g1a.isuply == 4 && g13.gmode(i, m) == 1 && gs > 0.0f && a > 0.0f) spcapz = (a - gs) * scap / a;
+    if (m == 1) {
+      run.start = start_study(st, spcapz, run.ipresim, g1a.isuply, g14.psenmo, g14.pjunmo, g14.pothmo,
+                              run.presims, run.presimj, run.presimo);
+    } else {
+      const int pct = start_year(st, spcapz, g14.scapatot(i, m - 1), scap);
+      if (pct >= 0) run.comment(m) = tio::format(L_reduced, {pct});
+    }
+    run.spcapz = spcapz;
+
+    for (int l = 1; l <= 12; ++l) {
+      MonthIn in = month_in(w, run, df, m, l);
+      if (daily_decrees && gg2m.missflag(i, m) == 1 && ddindex > 0) {
+        decrees = daily_diversions().record(ddindex, m, l);
+        in.decree_days = decrees.data();
+      }
+      const MonthOut o = checked_month(in, st, id, g5.nyr1 + m - 1, l);
+      if (o.stop == MonthStop::soil_negative) soil_stop(run, m, l, in, o);
+      if (o.stop == MonthStop::swmet_imbalance) swmet_stop(run, m, l, in, o);
+      if (!o.missing) {
+        if (o.soil_below_zero)
+          tio::writef(tio::errs(), {"error-soil<0", o.soiltot, o.holdcrop, st.spcapz});
+        if (o.soil_above_cap) {
+          tio::writef(tio::errs(), {"error-soil>cap", o.soiltot, o.holdt1, st.spcapz});
+          tio::writef(tio::errs(), {"structure = ", tab3a.bas_id(i)});
+        }
+        // Pumping short of the requirement (or of its deficit share).
+        if (o.short_s) lw_update(57, tab3a.bas_id(i).view());
+        if (o.short_f) lw_update(57, tab3a.bas_id(i).view());
+        if (o.met_counted) {
+          df.swmet(run.key, m, l) += o.met;
+          df.idcnt(run.key, m, l) += 1;
+        }
+      }
+      store_month(w, m, l, o);
+      if (hook) hook(run, m, l, in, o);
+    }
+    end_year(w, m);
+  }
+  run.endsoils = st.soiltots;
+  run.endsoilj = st.soiltotj;
+  run.endsoilo = st.soiltoto;
+}
+
+void store_structure(const Work& w, int i) {
+  const int rows = w.all();
+  for (Quantity q : kStored) {
+    const Table& t = *w.table(q);
+    for (int m = 1; m <= rows; ++m)
+      for (int l = 1; l <= kAnnual; ++l) {
+        shared_result(q, i, m, l) = t(m, l);
+      }
+  }
 }
 
 }  // namespace brenloc::budget

@@ -68,5 +68,8 @@ float xcsf(float d);
 void wbuild(int ndx, int ib, int iy);
 // wbuild for every study year.
 void wbuildall(int ndx, int ib);
+// Daily run, after every year of structure ib: the credit kept in wbu goes
+// into wintprec (0 in a month with crop ET; a marked month stays -999).
+void wbuild_fold(int ib);
 
 }  // namespace brenloc

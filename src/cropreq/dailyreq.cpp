@@ -257,6 +257,9 @@ void proto() {
     etref();
     for (int i = 1; i <= tab10.nbasin; ++i) protost(i, y);
   }
+  // The off-season credit, now that every year's crop ET is known, where
+  // the water budget reads it.
+  for (int i = 1; i <= tab10.nbasin; ++i) wbuild_fold(i);
 
   if (bdb.lbd1out) bd1_requirement(bd1_daily_fields);
   opmfile->close();

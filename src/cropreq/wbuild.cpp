@@ -6,6 +6,11 @@
 // daily precipitation train and accumulates into wbu.  Both then mark
 // wintprec: -999 for a month with missing precipitation in an off-season
 // period, 0 for a month with crop ET.
+// Mode 1 marks the -999 months on the row each credit belongs to (a
+// missing day after last year's harvest marks last year's month), and
+// wbuild_fold, once the daily run has every year's crop ET, moves the
+// credit of wbu into wintprec, where the water budget takes it from: 0 in a
+// month with crop ET, -999 in a marked month.
 // Reads nparce, area, jbeg/jend, smef, rntot or train, ettot, month,
 // nyr1, nyrs; leaves wintprec and wbu (g7); mode 1 leaves February of the
 // current year in the month table.
@@ -103,13 +108,11 @@ void daily(int ib, int iy) {
     float a = tab11.area(ib, k, iy);
 
     // After last year's harvest, to the end of last year, into last
-    // year's row.  The first study year has no earlier year: its November
-    // and December count as missing.
+    // year's row.  The first study year has no earlier year: there is no
+    // credit, and no month of the study to mark.
     set_february(prev_year);
     int ndays = prev_year % 4 == 0 ? 366 : 365;
-    if (iy == 1) {
-      after[11] = after[12] = true;
-    } else {
+    if (iy > 1) {
       int h = k <= nprev ? tab6a.jend(k, iy - 1) : 0;
       if (h <= 0) h = julian(11, 1);
       MonthWalk w(h <= ndays ? h : 1);
@@ -139,10 +142,27 @@ void daily(int ib, int iy) {
       g7.wbu(ib, iy, m) += r * smef * a / 12.0f;
     }
   }
-  markers(ib, iy, before, after);
+  // A missing day marks the month of the row that its credit belongs to:
+  // this year's before planting, last year's after its harvest.  Crop ET
+  // is not known yet: wbuild_fold settles the months with crop ET.
+  for (int m = 1; m <= 12; ++m) {
+    if (before[m]) g7.wintprec(ib, iy, m) = kMissing;
+    if (after[m] && iy > 1) g7.wintprec(ib, iy - 1, m) = kMissing;
+  }
 }
 
 }  // namespace
+
+void wbuild_fold(int ib) {
+  for (int y = 1; y <= g5.nyrs; ++y)
+    for (int m = 1; m <= 12; ++m) {
+      float& w = g7.wintprec(ib, y, m);
+      if (g12.ettot(ib, y, m) > 0.0f)
+        w = 0.0f;
+      else if (!is_missing(w))
+        w = g7.wbu(ib, y, m);
+    }
+}
 
 void wbuild(int ndx, int ib, int iy) {
   if (ndx == 1)

@@ -12,6 +12,9 @@
 #include <iostream>
 #include <string>
 
+#include "budget/presim.h"
+#include "budget/reports.h"
+#include "budget/wsupsum.h"
 #include "cropreq/blaney.h"
 #include "cropreq/dailyreq.h"
 #include "cropreq/mainxc.h"
@@ -244,7 +247,25 @@ void brenloc() {
   if (!(gg2o.pcrfile == "xxx")) readrcr(0, gg2o.pcrfile.view());
   if (!(gg2o.eprfile == "xxx")) readepr(1, gg2o.eprfile.view());
 
-  // 16. Water budget.
+  // 16. Water budget, after a presimulation that initialises the soil
+  //     when the soil-moisture option asks for one.
+  if (g1a.isuply > 0) {
+    tio::writef(tio::errs(), {"Preparing Water Budget"});
+    tio::writef(log, {"Preparing Water Budget:"});
+    gg2k.ipresim = 0;
+    budget::install_report_hooks();
+    if (g7.ism == 2) {
+      gg2k.ipresim = 1;
+      tio::writef(tio::errs(), {"  presimulation to initialize soil moisture"});
+      budget::presimulate();
+      tio::writef(tio::errs(), {"  finished"});
+      tio::writef(tio::errs(), {"  final simulation"});
+      gg2k.ipresim = 2;
+      g7.ism = 1;
+    }
+    budget::wsupsum();
+    tio::writef(tio::errs(), {"  finished"});
+  }
 
   // 17. Project tables.
   tell({"Writing consumptive use summary"});

@@ -119,6 +119,17 @@ void read_control_part2() {
     for (int i = 1; i <= tab10.nbasin; ++i)
       if (g14.awcr(i) == 0.0f) lw_update(63, tab3a.bas_id(i).view());
   need_record(tio::readf(f, {g14.psenmo, g14.pjunmo, g14.pothmo}), f, 21);
+  // Fractions of the soil-moisture capacity: a soil never starts fuller
+  // than it can hold, nor with a negative content.
+  {
+    const float s = g14.psenmo, j = g14.pjunmo, o = g14.pothmo;
+    const auto fraction = [](float v) { return v >= 0.0f && v <= 1.0f; };
+    if (!fraction(s) || !fraction(j) || !fraction(o) || s + j + o > 1.00001f) {
+      say({"Control file: the initial soil moisture fractions (senior, junior, other) must each be 0 to 1 and add up to at most 1; they are",
+           s, j, o});
+      tio::exit_program(1);
+    }
+  }
   tio::readfx(f, {gg2k.iprtysm});
   tio::readfx(f, {g7.smef});
   refuse_absurd(f, 1, g7.smef, 1000.0f);  // a fraction, scaling winter precipitation

@@ -25,6 +25,9 @@ void tell(tio::Items items);
 // Warning registry.
 void lw_init();
 void lw_update(int lw_ndx, std::string_view subject);
+// While silent the registry records nothing: the water budget's
+// presimulation raises no warnings.
+void lw_silence(bool silent);
 void lw_ccu(tio::OutFile& iyounit);
 void lw_write(tio::OutFile& iyounit);
 

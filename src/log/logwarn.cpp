@@ -185,7 +185,14 @@ void lw_init() {
   }
 }
 
+namespace {
+bool silent_registry = false;
+}  // namespace
+
+void lw_silence(bool silent) { silent_registry = silent; }
+
 void lw_update(int lw_ndx, std::string_view subject) {
+  if (silent_registry) return;
   const int k = (lw_ndx < 1 || lw_ndx > kMaxKind) ? kMaxKind : lw_ndx;
   logwarn.lgwrcnt(k) += 1;
   fstr<50> sid;

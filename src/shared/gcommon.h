@@ -270,6 +270,7 @@ struct Gg2m {
   a2<int, 1, gc::S, 1, gc::Y> missflag;        // budget pass flags
   a1<int, 1, gc::S> missflg1;
   a2<int, 1, gc::S, 1, gc::Y> missdiv;         // 1 when the year has a missing diversion
+  a2<int, 1, gc::S, 1, gc::Y> missiwr;         // 1 when the year has a missing requirement
 };
 inline Gg2m gg2m;
 

@@ -47,19 +47,6 @@ std::string_view core(std::string_view s) {
   return s.substr(b, e - b + 1);
 }
 
-// Position of each structure in the daily file's structure list (0 when
-// absent): the first position whose id, right-adjusted, equals it.
-std::vector<int> daily_positions() {
-  std::unordered_map<std::string_view, int> pos;
-  for (int u = gg2b.ddstrctt; u >= 1; --u) pos[core(gg2c.ddstruct(u).view())] = u;
-  std::vector<int> at(std::size_t(tab10.nbasin) + 1, 0);
-  for (int k = 1; k <= tab10.nbasin; ++k) {
-    auto it = pos.find(core(tab3a.bas_id(k).sub(1, 12)));
-    if (it != pos.end()) at[k] = it->second;
-  }
-  return at;
-}
-
 // An id with "AD" in columns 3-4 or 4-5 names a structure whose daily
 // diversions are not used (an administrative record).
 bool administrative_id(int k) {
@@ -99,6 +86,17 @@ void daily_shares(int k, int y, int l, int numright, const DailyDiversions::Reco
 }
 
 }  // namespace
+
+std::vector<int> daily_positions() {
+  std::unordered_map<std::string_view, int> pos;
+  for (int u = gg2b.ddstrctt; u >= 1; --u) pos[core(gg2c.ddstruct(u).view())] = u;
+  std::vector<int> at(std::size_t(tab10.nbasin) + 1, 0);
+  for (int k = 1; k <= tab10.nbasin; ++k) {
+    auto it = pos.find(core(tab3a.bas_id(k).sub(1, 12)));
+    if (it != pos.end()) at[k] = it->second;
+  }
+  return at;
+}
 
 void senper_line(int year, int k) {
   if (!senper) senper = &tio::create_or_stop("senper");

@@ -89,6 +89,11 @@ void read_rights(tio::InFile& ddr, std::vector<int>& numright);
 // "senper" lines (water-rights options 1 to 5).
 void priority_shares(const std::vector<int>& numright);
 
+// Position of each structure k = 1..nbasin in the daily diversion file's
+// structure list ddstruct (0 when absent): the first position whose id,
+// right-adjusted, equals the structure's 12-character id.
+std::vector<int> daily_positions();
+
 // Opens an input file the water-rights option needs: a blank name first
 // writes `unnamed` (screen and log); a file that cannot be opened writes
 // `screen_text` to the screen and `log_text` to the log and stops the run

@@ -95,6 +95,14 @@ class Scenario:
                "Precipitation_Monthly = %s.prc" % n, "FrostDate_Yearly = %s.fd" % n,
                "CropCharacteristic = %s.cch" % n, "CropDistribution_Yearly = %s.cds" % n,
                "Blaney-Criddle_CropCoefficient = %s.kbc" % n]
+        # Every structure-year's irrigation practice: conveyance 0.80, flood
+        # 0.60 and sprinkler 0.80 efficiency, the 100 acres flood-irrigated
+        # from surface water (the water budget needs the file).
+        files = dict(files)
+        files.setdefault("IrrigationParameter_Yearly", (n + ".ipy", "\n".join(
+            ["# irrigation practice", header_line(yrs[0], yrs[-1])] +
+            ["%4d %-12s  0.80  0.60  0.80   100.0     0.0     0.0     0.0         0.0   2" % (y, sid)
+             for y in yrs for sid, _ in self.structs]) + "\n"))
         for key, (fn, text) in files.items():
             rcu.append("%s = %s" % (key, fn))
             put(fn, text)
@@ -135,6 +143,8 @@ class Scenario:
                " Summarizing input to file *.sum and processing.",
                " Starting Blaney Criddle Process",
                " Reading Crop Coefficient File",
+               " Preparing Water Budget:",
+               " Writing water budget output: ",
                " Writing consumptive use summary",
                " ", " ", " Brenloc Control File Simulation Information Options:", " " + "-" * 52]
         out += [t.ljust(120) for t in self.titles]

@@ -96,9 +96,10 @@ TEST_F(Offseason, DailyCredit) {
   EXPECT_EQ(g7.wbu(ib, 1, 1), 15.5f);
   EXPECT_EQ(g7.wbu(ib, 1, 2), 14.5f);  // 29 days
   EXPECT_EQ(g7.wbu(ib, 1, 3), 0.0f);
-  // No earlier year: November and December count as missing.
-  EXPECT_EQ(g7.wintprec(ib, 1, 11), -999.0f);
-  EXPECT_EQ(g7.wintprec(ib, 1, 12), -999.0f);
+  // No earlier year: nothing is credited or marked for it, so the first
+  // year's own months stay unmarked.
+  EXPECT_EQ(g7.wintprec(ib, 1, 11), 0.0f);
+  EXPECT_EQ(g7.wintprec(ib, 1, 12), 0.0f);
   EXPECT_EQ(g7.wintprec(ib, 1, 7), 0.0f);
   EXPECT_EQ(gg1a.month(2), 29);
 
@@ -142,8 +143,34 @@ TEST_F(Offseason, DailyMissingPrecipitation) {
   tab6a.jend(1, 1) = 290;
   wbuild(1, ib, 2);
   EXPECT_EQ(g7.wintprec(ib, 2, 1), -999.0f);
-  EXPECT_EQ(g7.wintprec(ib, 2, 10), -999.0f);
+  // The missing day after the 2000 harvest marks 2000's October, the row
+  // its credit belongs to, not 2001's.
+  EXPECT_EQ(g7.wintprec(ib, 1, 10), -999.0f);
+  EXPECT_EQ(g7.wintprec(ib, 2, 10), 0.0f);
   EXPECT_EQ(g7.wintprec(ib, 2, 2), 0.0f);
+}
+
+TEST_F(Offseason, DailyCreditFoldedIntoTheBudgetsCredit) {
+  // The credit kept in wbu becomes the budget's wintprec: kept where the
+  // month has no crop ET and no missing day, 0 with crop ET (even when
+  // marked), -999 where a day is missing.
+  for (int y = 1; y <= 2; ++y)
+    for (int d = 1; d <= 366; ++d) g4.train(y, d) = 0.1f;
+  tab11.area(ib, 1, 1) = tab11.area(ib, 1, 2) = 120.0f;
+  tab6a.jbeg(1, 1) = 91;  // April 1 2000
+  tab6a.jend(1, 1) = 300;
+  g4.train(1, 310) = -999.0f;  // November 5 2000
+  g4.train(2, 10) = -999.0f;   // January 10 2001
+  wbuild(1, ib, 1);
+  wbuild(1, ib, 2);
+  g12.ettot(ib, 1, 1) = 5.0f;  // crop ET in January 2000
+  wbuild_fold(ib);
+  EXPECT_EQ(g7.wintprec(ib, 1, 1), 0.0f);
+  EXPECT_EQ(g7.wintprec(ib, 1, 2), 14.5f);
+  EXPECT_EQ(g7.wintprec(ib, 1, 11), -999.0f);
+  EXPECT_EQ(g7.wintprec(ib, 1, 12), 15.5f);  // the first year's credit after its harvest is kept
+  EXPECT_EQ(g7.wintprec(ib, 2, 1), -999.0f);
+  EXPECT_EQ(g7.wintprec(ib, 2, 2), 14.0f);
 }
 
 }  // namespace

@@ -21,4 +21,7 @@ for _ in range(N):
 v = f32(f32(f32(1.9835) * t) * 30)
 row = [1.0] * 12
 row[5] = f32(min(200.0, v) / 200.0)
-write_expected("senper", senper_lines(sc, [{2000: row}]))
+# The water budget rebuilds the shares after its first pass and the
+# listing goes on: a year with a missing diversion already had no usable
+# diversions, so the second block repeats the first.
+write_expected("senper", senper_lines(sc, [{2000: row}]) * 2)

@@ -64,4 +64,7 @@ for a in ADM:
                 t = f32(t + dec)
         s3.append(-t)
 persen = [{2000: s1}, {2000: s2}, {2000: s3}]
-write_expected("senper", senper_lines(sc, persen))
+# The water budget rebuilds the shares after its first pass and the
+# listing goes on: a year with a missing diversion already had no usable
+# diversions, so the second block repeats the first.
+write_expected("senper", senper_lines(sc, persen) * 2)

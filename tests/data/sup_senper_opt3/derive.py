@@ -53,4 +53,7 @@ sc.write_inputs({"Diversion_Historic_Monthly": ("opt3.ddh", ddh_text(2000, mon))
 persen = [{2000: [daily_share(daily("0100501", m), 2.0) for m in range(1, 13)]},
           {2000: [-1.5] * 12},
           {2000: [-0.75] * 12}]
-write_expected("senper", senper_lines(sc, persen))
+# The water budget rebuilds the shares after its first pass and the
+# listing goes on: a year with a missing diversion already had no usable
+# diversions, so the second block repeats the first.
+write_expected("senper", senper_lines(sc, persen) * 2)

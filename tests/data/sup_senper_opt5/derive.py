@@ -35,4 +35,9 @@ for sid, _ in sc.structs:
         v = f32(f32(f32(1.9835) * senior[sid]) * DAYS[m])
         row.append(1.0 if u == 0 else f32(min(u, v) / u))
     persen.append({2000: row})
-write_expected("senper", senper_lines(sc, persen))
+# The water budget rebuilds the shares after its first pass and the
+# listing goes on: the first pass has made every diversion of the Middle
+# Ditch's year missing (its September is), and a missing diversion is all
+# senior (U = -999 gives min(U, V) / U = 1).
+rerun = [persen[0], {2000: [1.0] * 12}]
+write_expected("senper", senper_lines(sc, persen) + senper_lines(sc, rerun))
