@@ -52,7 +52,26 @@ CROP = ['1', '-1', '2', '365', '366', '367', '1000', '999.99', '1000.01', '99999
 COEFFICIENT = ['1000', '999.99', '1000.01', '-1000', '100', '101', '-1', '1', '0.01', '0.5', '366',
                '367', '99999', '100000']
 AREA = ['1e7', '9999999', '10000001', '-1', '0.999', '1.001', '1', '0.01']
+# Water supply.  Missing values: -999, the readers' -998 and the
+# requirement files' -999 (-998.9 is applied); a negative diversion marks
+# its structure-year incomplete.  Monthly diversions and decrees end at 1e7
+# acre-feet and cfs, requirements, wells and drains at 1e8 acre-feet.
+# Administration numbers: the 99999 beyond which a right counts nowhere,
+# the sample cutoff 20000.  Efficiencies: zero below 0.001, percent above 1.
+# Option switches one beyond their ranges.
+MISSING = ['-999', '-999.01', '-998', '-998.01', '-998.9', '-0.01', '0']
+DIVERSION = MISSING + ['1e7', '9999999', '10000001']
+VOLUME = MISSING + ['1e8', '99999999', '100000001']
+ADMIN = ['99999', '99999.01', '100000', '20000', '19999.99', '20000.01', '0', '-1', '-999', '-998.01', '3e38']
+RIGHT = ADMIN + ['1e7', '10000001', '-0.01']
+PRACTICE = ['0.001', '0.00099', '-0.001', '1', '1.0001', '100', '100.01', '-1', '1e7', '10000001', '1e8',
+            '100000001', '0', '1', '2', '3', '4', '30.4']
+SUPPLY_CONTROL = CONTROL + ['-1', '0', '1', '2', '3', '4', '5', '6', '-0.01', '1.01', '99999', '20000.5',
+                            '15', '16', '9']
 EDGES = {
+    'ddh': DIVERSION, 'ddd': DIVERSION, 'ddr': RIGHT, 'adm': ADMIN, 'add': ADMIN,
+    'rcr': VOLUME, 'pcr': VOLUME, 'epr': VOLUME, 'pvh': VOLUME, 'dra': VOLUME, 'ipy': PRACTICE,
+    'sup-control': SUPPLY_CONTROL,
     'tmx': TEMPERATURE, 'tmn': TEMPERATURE, 'tmp': TEMPERATURE + ['1000', '999.9', '-1000'],
     'pdy': PRECIPITATION, 'ppt': PRECIPITATION + ['1000', '999.9'],
     'sol': RADIATION, 'vap': VAPOR, 'wnd': WIND,
@@ -65,6 +84,8 @@ def edges(kind):
     """The edge values of a kind; kinds of other runs share the base kind's."""
     base = kind.split('-', 1)[-1] if kind.startswith(('daily-', 'mh-', 'asce-')) else kind
     if kind in ('kmh', 'asce-kpm'): base = 'kpm'
+    if kind == 'ddh-wy': base = 'ddh'
+    if kind.startswith('sup-control'): base = 'sup-control'
     return EDGES.get(base, [])
 
 
