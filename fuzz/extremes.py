@@ -12,8 +12,9 @@ replace both lists.
 A value is written right-aligned over the number and the blanks before it
 (one blank kept), so that the other columns of a fixed-column record stay
 where they are.  Prints one line per new kind of failure (exit status other
-than 0, 1 or 2, a sanitizer or trap report, a run over 5 s, or a completed
-run whose outputs hold "Inf" or "NaN") and keeps the input in
+than 0, 1 or 2, a sanitizer or trap report, the checked build's report of
+a water budget that does not balance, a run over 5 s, or a completed run
+whose outputs hold "Inf" or "NaN") and keeps the input in
 fuzz/work/extremes/<kind>/.  FIRSTLINE and MAXLINES (0-based line numbers)
 limit the lines that are changed, EVERY=n changes only every n-th number
 (for the long daily weather files), JOBS (default 4) runs that many
@@ -137,7 +138,7 @@ def main():
             try:
                 r = subprocess.run([prog, run], cwd=work, capture_output=True, text=True, timeout=5, env=env,
                                    stdin=subprocess.DEVNULL)
-                rc, err = r.returncode, r.stderr
+                rc, err = r.returncode, r.stderr + r.stdout
             except subprocess.TimeoutExpired:
                 rc, err = 'timeout', ''
             nonfinite = ''
@@ -155,12 +156,15 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         for case, rc, err, nonfinite in pool.map(run_case, cases):
             li, old, v, text = case
-            if rc not in (0, 1, 2) or 'runtime error' in err or 'SIGFPE' in err or nonfinite:
+            if rc not in (0, 1, 2) or 'runtime error' in err or 'SIGFPE' in err or 'does not balance' in err or nonfinite:
                 loc = re.findall(r'#\d+ 0x\w+ in (brenloc::\w+)[^\n]* (/\S+)', err)
-                key = (str(rc), nonfinite, loc[:1] and loc[0][1] or err[:80])
+                # The report's own line (a balance identity up to its values).
+                report = [x for x in err.split('\n') if re.search('does not balance|runtime error|SIGFPE', x)]
+                firstl = report[0].strip() if report else err.split('\n')[0]
+                key = (str(rc), nonfinite, loc[:1] and loc[0][1] or firstl.split('(')[0][:80])
                 if key in seen: continue
                 seen.add(key)
-                firstl = f'non-finite value in {nonfinite}' if nonfinite else err.split('\n')[0][:150]
+                firstl = f'non-finite value in {nonfinite}' if nonfinite else firstl[:150]
                 os.makedirs(f'{root}/fuzz/work/extremes/{kind}', exist_ok=True)
                 fn = f'{root}/fuzz/work/extremes/{kind}/{len(seen)}'
                 open(fn, 'w').write(text)

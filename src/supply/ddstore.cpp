@@ -7,7 +7,9 @@
 // data line.  Because the record arithmetic of the priority shares and of
 // the budget trusts that order, every line is checked against the structure
 // and month of its position; a line that breaks the order is refused with a
-// message naming it.
+// message naming it, and so is a file whose lines end before December of
+// the last study year.  A negative daily diversion other than a missing
+// mark is refused as malformed.
 //
 // Reads dddfile, nyr1, nyr2.  Leaves the store, ddstruct, ddstrctt, dbyear,
 // deyear and ifir.
@@ -185,7 +187,10 @@ void read_daily_diversions() {
     fstr<12> id;
     DailyDiversions::Record q;
     tio::readx(*f, kDddLine, {year, mon, id, tio::In::reals(q.data(), DailyDiversions::kDays)});
-    for (int d = 0; d < DailyDiversions::kDays; ++d) refuse_absurd(*f, 4 + d, q[d], kMaxCfs);
+    for (int d = 0; d < DailyDiversions::kDays; ++d) {
+      refuse_absurd(*f, 4 + d, q[d], kMaxCfs);
+      refuse_negative(*f, 4 + d, q[d]);
+    }
     ++r;
     if (gg2a.ifir == 0) {
       first = id;
