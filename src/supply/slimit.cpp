@@ -142,8 +142,8 @@ void read_rights(tio::InFile& ddr, std::vector<int>& numright) {
     tio::readx(*f, kDdrLine, {rid, rname, sid, admin, decree});
     const int k = find(sid);
     if (k == 0) continue;
-    refuse_absurd(*f, 5, decree, kMaxVolume);
-    refuse_negative(*f, 5, decree);
+    // A decree has no missing mark: any negative one is refused.
+    refuse_outside(*f, 5, decree, 0.0f, kMaxVolume);
     numright[k] += 1;
     if (numright[k] > lim::max_rights) {
       say({"No more than 30 rights allowed for each        structure...stopping"});
