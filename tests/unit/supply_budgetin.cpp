@@ -252,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SupplyPractice, MissingOrUnnamedFileStops) {
   practice_study(1);
   const char* msg = "Stop - An irrigation practice file \\(\\*\\.ipy\\) must be provided when ISUPLY is greater than 0";
+  // Another test writes a file of this name; a process of an earlier run
+  // with the same number may have left one.
   gg2j.ipyfile = scratch("none.ipy");
+  std::remove(scratch("none.ipy").c_str());
   INPUT_EXPECT_STOP(read_ipy(), 1, msg);
   gg2j.ipyfile.blank();
   INPUT_EXPECT_STOP(read_ipy(), 1, msg);
