@@ -184,13 +184,15 @@ std::optional<BalanceFault> check_structure(const Work& w) {
     if (auto f = years(q)) return f;
     if (auto f = months(q)) return f;
   }
-  // The shared results: the carry-over is a state, not a flow, and the
-  // tail's monthly average counts every year.
+  // The end-of-month contents: their annual cells are sums, not flows, but
+  // a month's all-years cell is its mean over the computed years.
+  for (Quantity q : kSoil)
+    if (auto f = months(q)) return f;
+  // The shared results: the carry-over is a state, not a flow.
   for (Quantity q : kSetS) {
     if (q == Quantity::wbu) continue;
     if (auto f = years(q)) return f;
-    if (q != Quantity::tail)
-      if (auto f = months(q)) return f;
+    if (auto f = months(q)) return f;
   }
   return std::nullopt;
 }

@@ -587,8 +587,11 @@ void merge_dwb(PassFiles& files, const std::string& name, int structures) {
     if (i % 25 == 0) tio::writef(tio::errs(), {"  processed through structure #", i});
     if (!files.has_block(i)) {
       // Every structure is computed in exactly one pass; a structure without
-      // a block is a failure of the run, never a success.
-      tell({" Error - structure not found in temp dwb files", tab3a.bas_id(i).sub(1, 24)});
+      // a block is a failure of the run, never a success.  The message names
+      // the structure by its id, padded with blanks to 24 characters.
+      fstr<24> id;
+      id = tab3a.bas_id(i).sub(1, 12);
+      tell({" Error - structure not found in temp dwb files", id});
       tio::exit_program(1);
     }
     files.copy_block(i, dwb);

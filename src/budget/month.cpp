@@ -97,10 +97,12 @@ MonthOut month(const MonthIn& in, MonthState& st) {
   if (is_given(in.wintprec)) wbu = wbu + in.wintprec;
   wbu = max(0.0f, min(in.scapatot - st.soiltot, wbu));
 
-  // 2. Requirement after the carry-over, split by land category.
+  // 2. Requirement after the carry-over, split by land category.  A
+  // requirement is a value above -998: -998 itself is as missing as -999
+  // (taken as given it would be a negative requirement the crops "use").
   float reqreq;
   Split req{0, 0, 0, 0};
-  if (is_given(in.reqt)) {
+  if (is_above_998(in.reqt)) {
     o.wbused = max(0.0f, min(in.reqt, wbu));
     reqreq = in.reqt - o.wbused;
     wbu -= o.wbused;

@@ -1,16 +1,18 @@
-// The final call's writers on the budget's hooks (see reports.h).
+// The budget's writers on its hooks (see reports.h).
 //
-// Reads the Work table and the run of each structure, nbasin, isuply,
-// iflood, ddcsw, itail; leaves the pass files, ".dwb", ".BD1", ".def" and
-// ".wef".
+// Reads the Work table and the run of each structure, the scenario totals,
+// nbasin, isuply, iflood, ddcsw, itail, s4catid, ipresim; leaves the pass
+// files, ".dwb", ".swb", ".4wb", ".BD1", ".def" and ".wef".
 #include "budget/reports.h"
 
 #include <memory>
 
 #include "bd1/bd1budget.h"
 #include "budget/dwb.h"
+#include "budget/fourcat.h"
 #include "budget/passfiles.h"
 #include "budget/stneff.h"
+#include "budget/swb.h"
 #include "budget/wsupsum.h"
 #include "shared/gcommon.h"
 #include "util/util.h"
@@ -42,18 +44,28 @@ void structure_block(const Work& w, const StructureRun& r) {
 
 void install_report_hooks() {
   BudgetHooks& h = budget_hooks();
+  // The scenario report is created by every call; a presimulation leaves it
+  // empty, the final call writes it.
+  h.create = [] { swb_open(scenario_file(".swb")); };
+  h.presimulation_end = [] { swb_close(); };
   h.open = [] {
     passes = std::make_unique<PassFiles>(dwb_width(g1a.isuply, g1a.iflood), tab10.nbasin);
     bd1_budget_open();
+    fourcat_open(scenario_file(".4wb"), tab5a.s4catid, gg2k.ipresim);
     stneff_open(g1a.ddcsw, g1a.isuply);
   };
   h.acreage = [](int i, int m, bool modeled) { bd1_budget_acreage(i, m, modeled); };
+  h.month = [](const StructureRun& r, int m, int l, const MonthIn& in, const MonthOut& o) {
+    fourcat_month(r.i, m, l, in, o);
+  };
   h.structure = structure_block;
   h.second_pass = [] { passes->second_pass(); };
-  h.close = [](const Work&, const ScenarioTotals&) {
+  h.close = [](const Work& w, const ScenarioTotals& s) {
     merge_dwb(*passes, scenario_file(".dwb"), tab10.nbasin);
     passes.reset();
     bd1_budget_close();
+    swb_write(w, s);
+    fourcat_close();
     stneff_close();
   };
 }

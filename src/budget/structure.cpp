@@ -30,20 +30,28 @@ constexpr Quantity kMissingMonth[] = {
     Quantity::reqt,  Quantity::estcrpt, Quantity::custot,
 };
 
-// End-of-month contents go into (m,l), (m,13), (nyrs+1,l) and (nyrs+1,13).
-void add_contents(Work& w, Table& a, int m, int l, float x) {
-  w.accumulate(a, m, l, x);
+// End-of-month contents go into (m,l), (m,13) and (nyrs+1,13), and the
+// contents and the carry-over of a computed month also into (nyrs+1,l).
+// That cell becomes the mean over the years in which the month was computed
+// (imonth), so a month of a missing year, which only repeats the contents
+// and carry-over before it, stays out of it: counted there without being
+// counted in imonth it would inflate the month's average (two years, one of
+// them missing, would show twice the soil the ditch ever held).
+void add_contents(Work& w, Table& a, int m, int l, float x, bool computed) {
+  a(m, l) += x;
+  a(m, kAnnual) += x;
   a(w.all(), kAnnual) += x;
+  if (computed) a(w.all(), l) += x;
 }
 
-void store_contents(Work& w, int m, int l, const MonthOut& o) {
-  add_contents(w, w.soiltotts, m, l, o.soiltots);
-  add_contents(w, w.soiltottj, m, l, o.soiltotj);
-  add_contents(w, w.soiltotto, m, l, o.soiltoto);
-  add_contents(w, w.soiltott, m, l, o.soiltot);
+void store_contents(Work& w, int m, int l, const MonthOut& o, bool computed) {
+  add_contents(w, w.soiltotts, m, l, o.soiltots, computed);
+  add_contents(w, w.soiltottj, m, l, o.soiltotj, computed);
+  add_contents(w, w.soiltotto, m, l, o.soiltoto, computed);
+  add_contents(w, w.soiltott, m, l, o.soiltot, computed);
   w.wbu(m, l) = o.wbu;
   w.wbu(m, kAnnual) += o.wbu;
-  w.wbu(w.all(), l) += o.wbu;
+  if (computed) w.wbu(w.all(), l) += o.wbu;
   w.wbused(m, l) = o.wbused;
 }
 
@@ -104,7 +112,7 @@ void store_month(Work& w, int m, int l, const MonthOut& o) {
     w.missyear(m) = 1;
     for (Quantity q : kSetA) (*w.table(q))(m, l) = kMissing;
     for (Quantity q : kMissingMonth) (*w.table(q))(m, l) = kMissing;
-    store_contents(w, m, l, o);
+    store_contents(w, m, l, o, false);
     return;
   }
   w.imonth(l) += 1;
@@ -151,7 +159,7 @@ void store_month(Work& w, int m, int l, const MonthOut& o) {
   w.soil_cu(m, kAnnual) += o.holdt1;
   w.soil_cu(y, l) += o.holdt1;
   w.accumulate(w.cropcusoil, m, l, o.holdcrop);
-  store_contents(w, m, l, o);
+  store_contents(w, m, l, o, true);
   w.accumulate(w.estcrps, m, l, o.estcrps);
   w.accumulate(w.estcrpj, m, l, o.estcrpj);
   w.accumulate(w.estcrpo, m, l, o.estcrpo);
@@ -204,9 +212,15 @@ void end_structure(Work& w, int iflood, int isuply) {
     }
   }
 
-  // Monthly sums of the shared results.
+  // Monthly sums of the shared results.  A subirrigated crop value below -1
+  // is missing and marks its series' all-years cell of the month missing.
+  // The all-years cell of a month becomes the mean over the years in which
+  // the month was computed (imonth): the tail and the subirrigated crops of
+  // a missing year stay out of it, as its requirement and diversion do.
+  a2<int, 1, lim::grass_cats, 1, 12> grass_missing{};
   for (int m = 1; m <= ny; ++m)
     for (int l = 1; l <= 12; ++l) {
+      const bool computed = !w.missyear(m);
       if (w.reqreq(m, l) > -998.0f && w.divsup(m, l) > -998.0f) {
         for (Table* a : {&w.divsup, &w.effppt, &w.ettot, &w.reqt}) {
           (*a)(m, kAnnual) += (*a)(m, l);
@@ -226,11 +240,11 @@ void end_structure(Work& w, int iflood, int isuply) {
           (*a)(m, l) = kMissing;
       }
       w.tail(m, kAnnual) += w.tail(m, l);
-      w.tail(y, l) += w.tail(m, l);
-      for (int k = 1; k <= 2 * iflood; ++k) {
+      if (computed) w.tail(y, l) += w.tail(m, l);
+      for (int k = 1; computed && k <= 2 * iflood; ++k) {
         const float v = w.grass(k, m, l);
         if (v < -1.0f) {
-          w.grass(k, y, l) = kMissing;
+          grass_missing(k, l) = 1;
         } else {
           w.grass(k, m, kAnnual) += v;
           w.grass(k, y, l) += v;
@@ -278,6 +292,12 @@ void end_structure(Work& w, int iflood, int isuply) {
       w.effcu(y, l) = w.seffcu(y, l) = w.effgw(y, l) = 0.0f;
     }
   }
+  // A marked cell stays missing: neither the other years' values nor the
+  // averaging may turn the mark into a number (-999 plus a later year's
+  // requirement, divided by the years, is no requirement at all).
+  for (int k = 1; k <= 2 * iflood; ++k)
+    for (int l = 1; l <= 12; ++l)
+      if (grass_missing(k, l)) w.grass(k, y, l) = kMissing;
 
   // Total consumptive use with ground water (option 4): the ground water
   // that reached the crops directly added to the supply-limited use, -999

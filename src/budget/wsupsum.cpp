@@ -83,6 +83,7 @@ void setup() {
   read_pvh();
   read_dra();
   clear_sums();
+  if (hooks.create) hooks.create();
   if (!presimulation() && hooks.open) hooks.open();
   read_gtemp();
 }
@@ -156,6 +157,8 @@ void project_totals(Work& w, const StructureRun& r) {
     }
     for (Quantity q : kProjectRow) shared_result(q, p, m, kScenario) += w.table(q)->operator()(m, kAnnual);
     g7.wbu(p, m, kScenario) += m <= ny ? w.wbu(m, 12) : w.wbu(all, kAnnual);
+    // The supply-limited use's year cell of the scenario sums (tcrpt).
+    scen.t.estcrpt(m, kScenario) += w.estcrpt(m, kAnnual);
   }
 
   // The average year: the all-years row of every month with a requirement.
@@ -164,6 +167,11 @@ void project_totals(Work& w, const StructureRun& r) {
     for (Quantity q : kSetA) (*w.table(q))(avg, l) += (*w.table(q))(all, l);
     for (Quantity q : kSoil) (*w.table(q))(avg, l) += (*w.table(q))(all, l);
     for (Quantity q : kProjectRow) shared_result(q, p, avg, l) += w.table(q)->operator()(all, l);
+    // The winter carry-over of the average year too, its annual cell from
+    // the December carry-over like its year totals; and the supply-limited
+    // use's average-year cells of the scenario sums (tcrpt).
+    g7.wbu(p, avg, l) += l == kAnnual ? w.wbu(all, 12) : w.wbu(all, l);
+    scen.t.estcrpt(avg, l) += w.estcrpt(all, l);
   }
 
   scen.tspcapz += r.spcapz;
@@ -273,7 +281,10 @@ void wsupsum() {
   for (int i = 1; i <= nb; ++i)
     if (gg2m.missflg1(i) == 1) compute(i, district_key(tab3a.bas_id(i).view()), 2);
 
-  if (presimulation()) return;
+  if (presimulation()) {
+    if (hooks.presimulation_end) hooks.presimulation_end();
+    return;
+  }
   if (hooks.close) hooks.close(work, scen);
   // The daily diversions are not needed after the final call.
   daily_diversions().release();

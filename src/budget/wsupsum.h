@@ -18,8 +18,8 @@
 //
 // After each structure of the final call: its results, its reports (through
 // the hooks below), the project totals (column 14 and row nyrs + 2 of the
-// working tables, the project row P of the shared results, the scenario
-// sums by quantity), then the shared requirement of every complete year
+// working tables, the project row P of the shared results (the winter
+// carry-over's average year included), the scenario sums by quantity), then the shared requirement of every complete year
 // becomes the requirement after the winter carry-over, and under the
 // ground-water option the shared supply-limited use becomes the total with
 // ground water (custot).
@@ -46,7 +46,9 @@ namespace brenloc::budget {
 struct ScenarioTotals {
   // The scenario sums t<quantity>(m,l) of the structure-months whose net
   // requirement and diversion are both known, keyed by the structure
-  // quantity (tcrpt is estcrpt, treq reqreqts, tet ettot, ...).
+  // quantity (tcrpt is estcrpt, treq reqreqts, tet ettot, ...).  The
+  // supply-limited use also has its year cells (m,14) and average-year cells
+  // (nyrs+2,l) here, filled like those of the working arrays.
   Work t;
   YearValues numat;   // acreage of the structure-years in the annual totals
   YearValues acret;   // acreage of every structure-year
@@ -69,9 +71,14 @@ inline constexpr Quantity kScenarioSums[] = {
     Quantity::estcrps,  Quantity::estcrpj,   Quantity::estcrpo,   Quantity::estcrpt,
 };
 
-// Where the reports and results files of the final call hook in.  Every
-// hook is optional; none is called in a presimulation.
+// Where the reports and results files hook in.  Every hook is optional;
+// only `create` and `presimulation_end` are called in a presimulation.
 struct BudgetHooks {
+  // Set-up of every call, the presimulation's too, before `open`: the files
+  // that every call creates (a presimulation leaves them empty).
+  std::function<void()> create;
+  // End of a presimulation call, after its second pass.
+  std::function<void()> presimulation_end;
   // Start of the final call, after the structure inputs are read.
   std::function<void()> open;
   // First pass, every structure i and year index m: modeled is false when

@@ -54,8 +54,7 @@ void MonthlyAdmin::year(int year, float admno[12]) {
     break;
   }
   // A later year, or the end of the file before this year.
-  say({"missing data, year ", year, " in monthly  adminfile"});
-  tio::exit_program(1);
+  stop_on_screen({"missing data, year ", year, " in monthly  adminfile"});
 }
 
 void MonthlyAdmin::close() {
@@ -75,10 +74,7 @@ void DailyAdmin::open() {
   int first = 0, last = 0;
   fstr<3> ytype;
   tio::readx(*f_, L_year_header, {first, last, ytype});
-  if (!(ytype == "CYR")) {
-    say({"Stopping..daily administration numbers need to be in calendar year format  "});
-    tio::exit_program(1);
-  }
+  if (!(ytype == "CYR")) stop_on_screen({"Stopping..daily administration numbers need to be in calendar year format  "});
   held_ = false;
 }
 

@@ -161,10 +161,7 @@ void read_daily_diversions() {
   skipn(*f);
   fstr<3> ytype;
   tio::readx(*f, L_year_header, {gg2a.dbyear, gg2a.deyear, ytype});
-  if (!(ytype == "CYR")) {
-    say({"Stopping..daily diversion need to be in calendar year format ", ytype});
-    tio::exit_program(1);
-  }
+  if (!(ytype == "CYR")) stop_on_screen({"Stopping..daily diversion need to be in calendar year format ", ytype});
   if (g5.nyr1 < gg2a.dbyear || g5.nyr2 > gg2a.deyear) {
     say({"STOP-Daily diversions not available for all years"});
     tio::exit_program(1);

@@ -166,8 +166,7 @@ void priority_shares(const std::vector<int>& numright) {
           if (gg2b.ddindex == 0) {
             fstr<24> twdid;
             twdid = tab3a.bas_id(k).sub(1, 12);
-            say({"stopping...structure not found in ddd file ", twdid});
-            tio::exit_program(1);
+            stop_on_screen({"stopping...structure not found in ddd file ", twdid});
           }
           gg2b.iddrec = int(DailyDiversions::record_number(gg2b.ddindex, y, l));
           if (imissflg == 1 || administrative_id(k)) {

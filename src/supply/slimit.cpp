@@ -122,6 +122,11 @@ void read_historic_diversions(tio::InFile& ddh) {
   if (fill_int.divonfly > 0) flyfilld();
 }
 
+void stop_on_screen(tio::Items items) {
+  tio::writef(tio::screen(), items);
+  tio::exit_program(1);
+}
+
 // ---------------------------------------------------------------- ".ddr"
 
 float decree_in_priority(int k, int numright, double admin) {
@@ -145,10 +150,8 @@ void read_rights(tio::InFile& ddr, std::vector<int>& numright) {
     // A decree has no missing mark: any negative one is refused.
     refuse_outside(*f, 5, decree, 0.0f, kMaxVolume);
     numright[k] += 1;
-    if (numright[k] > lim::max_rights) {
-      say({"No more than 30 rights allowed for each        structure...stopping"});
-      tio::exit_program(1);
-    }
+    if (numright[k] > lim::max_rights)
+      stop_on_screen({"No more than 30 rights allowed for each        structure...stopping"});
     gg1a.rights(k, numright[k]) = admin;
     gg1a.rightss(k, numright[k]) = decree;
   }

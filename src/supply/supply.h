@@ -101,6 +101,10 @@ std::vector<int> daily_positions();
 tio::InFile& open_or_stop(const fstr<200>& name, std::string_view unnamed,
                                           std::string_view screen_text, std::string_view log_text);
 
+// Stops the run (exit status 1) after a message that goes to the screen
+// only, as the reader's checks of a file's form and of the rights do.
+[[noreturn]] void stop_on_screen(tio::Items items);
+
 // Decree in priority of structure k: the sum of the decrees of its rights
 // whose administration number is at most `admin`, in right order.
 float decree_in_priority(int k, int numright, double admin);

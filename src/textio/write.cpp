@@ -78,7 +78,7 @@ void format_walk(std::string& s, const Layout& l, ItemSpan items) {
         std::size_t w = p->has_w ? std::size_t(p->w) : n;
         char* q = r.at(pos, w);
         if (n >= w) {
-          std::memcpy(q, o.s, w);
+          if (w) std::memcpy(q, o.s, w);  // an empty text may have no characters at all
         } else {
           std::memset(q, ' ', w - n);
           if (n) std::memcpy(q + (w - n), o.s, n);

@@ -23,7 +23,8 @@ constexpr bool is_missing_exact(int v) { return v == -999; }
 constexpr bool is_missing_incl_998(float v) { return v <= -998.0f; }
 // Above -998: the summaries, project tables and the subirrigated-crop file
 // count a value only above -998 (so neither -998 itself nor a value that is
-// not a number enters a sum); a season month or day is known above -998.
+// not a number enters a sum); a season month or day is known above -998; the
+// water budget computes a month's requirement only above -998.
 constexpr bool is_above_998(float v) { return v > -998.0f; }
 constexpr bool is_above_998(int v) { return v > -998; }
 // -999 or below: a requirement-file value that leaves the requirement as it

@@ -585,7 +585,8 @@ TEST(BudgetDwb, MergeStopsOnAStructureWithoutABlock) {
         write_structure_block(files, *w, 1, f);
         merge_dwb(files, name, 2);
       },
-      ::testing::ExitedWithCode(1), "Error - structure not found in temp dwb files0100502     DITCH B");
+      // The structure's id, padded with blanks to 24 characters (no name).
+      ::testing::ExitedWithCode(1), "Error - structure not found in temp dwb files0100502 {17}\n");
   // The report keeps the block copied before the stop.
   EXPECT_EQ(split(slurp(name)).size(), 57u);
   ::unlink(name.c_str());

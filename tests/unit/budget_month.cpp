@@ -502,6 +502,43 @@ TEST(BudgetMonth, MissingYearRepeatsTheContents) {
   EXPECT_EQ(w->missyear(2), 1);
 }
 
+// A month of a year left missing repeats the soil contents and the
+// carry-over of the month before: they count in the annual cells, but the
+// monthly average (nyrs+1,l), divided by the computed months only, leaves
+// them out (else one computed May of 10 and a repeated 16 average 26).
+TEST(BudgetMonth, MissingMonthStaysOutOfTheMonthlyAverage) {
+  MonthIn in = base_month();
+  in.itime = 2;
+  in.missflg1 = 1;
+  in.missflag = 1;
+  in.imiss2 = 0;
+  in.reqt = 30;
+  in.divsup = -999;
+  MonthState st = soil(40, 12, 3, 1);
+  st.wbu = 4;
+  MonthOut missing = run(in, st);
+  auto w = std::make_unique<Work>();
+  w->reset_call(2);
+  w->reset_structure();
+  MonthOut computed = missing;
+  computed.missing = false;
+  computed.soiltot = 10;
+  computed.soiltots = 10;
+  computed.soiltotj = computed.soiltoto = 0;
+  computed.wbu = 1;
+  store_month(*w, 1, 5, computed);
+  store_month(*w, 2, 5, missing);
+  const int all = 3;
+  EXPECT_EQ(w->soiltott(all, 5), 10.0f);
+  EXPECT_EQ(w->soiltottj(all, 5), 0.0f);
+  EXPECT_EQ(w->wbu(all, 5), 1.0f);
+  EXPECT_EQ(w->imonth(5), 1);
+  // The annual cells keep the repeated contents.
+  EXPECT_EQ(w->soiltott(2, kAnnual), 16.0f);
+  EXPECT_EQ(w->soiltott(all, kAnnual), 26.0f);
+  EXPECT_EQ(w->wbu(2, kAnnual), 4.0f);
+}
+
 // Daily decrees of a flagged year under water-rights option 1: each day the
 // month's diversion spread evenly, up to the decree in priority that day.
 TEST(BudgetMonth, DailyDecreesOfAFlaggedYear) {
@@ -525,6 +562,27 @@ TEST(BudgetMonth, DailyDecreesOfAFlaggedYear) {
   EXPECT_NEAR(o.divsup, 62.5f, kTol);
   EXPECT_NEAR(o.holdps, 15 * 1.9835f + 15 * 0.25f * 1.9835f, kTol);
   EXPECT_NEAR(o.holdpo, 0, kTol);  // below the total decrees every day
+}
+
+}  // namespace
+
+namespace {
+
+// A requirement is a value above -998: one of exactly -998 (a replacement
+// file can hold it, and the pass flags let it through) is missing, like
+// -999, and never a negative requirement that the crops would "use".
+TEST(BudgetMonth, RequirementOfMinus998IsMissing) {
+  MonthIn in = base_month();
+  in.reqt = -998;
+  in.divsup = 100;
+  MonthState st = soil(0);
+  MonthOut o = run(in, st);
+  EXPECT_TRUE(o.req_missing);
+  EXPECT_EQ(o.reqreq, -999.0f);
+  EXPECT_EQ(o.sfreq, 0.0f);
+  EXPECT_EQ(o.sfcu, 0.0f);
+  EXPECT_EQ(o.estcrpt, 0.0f);
+  EXPECT_NEAR(o.ulagt, 80, kTol);  // the whole farm delivery runs off
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ namespace {
 
 struct Calls {
   int open = 0, acreage = 0, month = 0, structure = 0, second = 0, close = 0;
+  int create = 0, presimulation_end = 0;
   float crop_cut_14 = 0, reqreqts_14 = 0;
 };
 
@@ -68,6 +69,8 @@ class BudgetCall : public ::testing::Test {
                         supplytest::ipyline(2000, "0100502", "0.80", "0.60", "0.80", "100.", "0.", "0.", "0.", "0.", 2)});
     gg2j.pvhfile.blank();
     budget::BudgetHooks& h = budget::budget_hooks();
+    h.create = [this] { ++calls.create; };
+    h.presimulation_end = [this] { ++calls.presimulation_end; };
     h.open = [this] { ++calls.open; };
     h.acreage = [this](int, int, bool) { ++calls.acreage; };
     h.month = [this](const budget::StructureRun&, int, int, const budget::MonthIn&, const budget::MonthOut&) {
@@ -147,6 +150,23 @@ TEST_F(BudgetCall, PresimulationCallLeavesTheRecordsAndCallsNoHook) {
   // requirement and July's 80 delivered acre-feet are all taken by the crops
   // (48 / 0.6), so 0100501's soil ends empty.
   EXPECT_EQ(budget::end_soil(1).s, 0.0f);
+}
+
+// The scenario report is created by every call: the presimulation creates
+// it and ends it empty, the final call creates it again and writes it.
+TEST_F(BudgetCall, EveryCallCreatesTheScenarioReportThePresimulationEndsIt) {
+  gg2k.imiss2 = 1;
+  gg2k.ipresim = 1;
+  budget::wsupsum();
+  EXPECT_EQ(calls.create, 1);
+  EXPECT_EQ(calls.presimulation_end, 1);
+  gg2k.ipresim = 2;
+  budget::wsupsum();
+  gg2k.ipresim = 0;
+  EXPECT_EQ(calls.create, 2);
+  EXPECT_EQ(calls.presimulation_end, 1);
+  EXPECT_EQ(calls.open, 1);
+  EXPECT_EQ(calls.close, 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace logutil_test {
 
@@ -21,6 +22,19 @@ inline std::string slurp(const std::string& path) {
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
+}
+
+// The lines of a file, without their newlines.
+inline std::vector<std::string> file_lines(const std::string& path) {
+  const std::string text = slurp(path);
+  std::vector<std::string> lines;
+  for (std::size_t p = 0; p < text.size();) {
+    const std::size_t e = text.find('\n', p);
+    lines.push_back(text.substr(p, e - p));
+    if (e == std::string::npos) break;
+    p = e + 1;
+  }
+  return lines;
 }
 
 inline void spit(const std::string& path, const std::string& text) {

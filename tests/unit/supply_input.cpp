@@ -4,6 +4,7 @@
 // The scenario records are set directly; the input files are written into a
 // scratch folder, which is also the working folder of "senper".
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -589,5 +590,78 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderStop{"add_cut", 1, kDdh, kDdr, ddd_of("S1"), "", "# comments only\n", 2,
                    "End of file in file s\\.add after line 1\\."}),
     [](const testing::TestParamInfo<ReaderStop>& i) { return std::string(i.param.name); });
+
+// Where a stop's message goes: some go to the screen and the log, others
+// to the screen only, others again with another spacing in the log.  The
+// child writes the screen into one file and the log into another.
+struct StopSink {
+  const char* name;
+  int idaily;
+  std::string ddh, ddr, ddd, adm, add;
+  const char* screen;  // the message as the screen shows it
+  const char* log;     // the message as the log shows it, or nullptr when it is not there
+};
+void PrintTo(const StopSink& c, std::ostream* os) { *os << c.name; }
+
+class SupplyStopSink : public SupplyTest, public testing::WithParamInterface<StopSink> {};
+
+TEST_P(SupplyStopSink, WritesWhereThePartSays) {
+  const StopSink& c = GetParam();
+  study(2000, 2000);
+  structures({"S1"});
+  g1b.idaily = c.idaily;
+  auto name = [&](const std::string& text, const char* fn) { return text == "-" ? std::string("absent") : file(fn, text); };
+  gg2f.ddhfile = name(c.ddh, "s.ddh");
+  gg2h.ddrfile = name(c.ddr, "s.ddr");
+  gg2d.dddfile = name(c.ddd, "s.ddd");
+  gg2d.admfile = name(c.adm, "s.adm");
+  gg2d.addfile = name(c.add, "s.add");
+  const std::string out = dir_ + "/screen.txt", log = dir_ + "/run.log";
+  EXPECT_EXIT(
+      {
+        std::fflush(stdout);
+        const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        inputtest::LogCapture lg(log);
+        slimit();
+      },
+      testing::ExitedWithCode(1), "");
+  const std::string screen = read(out), logged = read(log);
+  EXPECT_NE(screen.find(std::string(" ") + c.screen), std::string::npos) << screen;
+  if (c.log)
+    EXPECT_NE(logged.find(std::string(" ") + c.log), std::string::npos) << logged;
+  else
+    EXPECT_EQ(logged, "") << "the log holds: " << logged;
+}
+
+std::string rights(int n) {
+  std::string t;
+  for (int i = 1; i <= n; ++i) t += right("S1", 10000 + i, 0.1);
+  return t;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, SupplyStopSink,
+    testing::Values(
+        StopSink{"ddh_period", 0, header(2001, 2001), kDdr, "", "", "",
+                 "Stop-diversion data not available for all years",
+                 "Stop-diversion data not available for all years"},
+        StopSink{"ddd_period", 3, kDdh, kDdr, header(2001, 2001), "", "",
+                 "STOP-Daily diversions not available for all years",
+                 "STOP-Daily diversions not available for all years"},
+        StopSink{"ddd_water_year", 3, kDdh, kDdr, header(2000, 2000, "WYR"), "", "",
+                 "Stopping..daily diversion need to be in calendar year format WYR", nullptr},
+        StopSink{"rights_31", 5, kDdh, rights(31), "", "", "",
+                 "No more than 30 rights allowed for each        structure...stopping", nullptr},
+        StopSink{"ddd_lacks_structure", 3, kDdh, kDdr, ddd_of("S2"), "", "",
+                 "stopping...structure not found in ddd file S1                      ", nullptr},
+        StopSink{"adm_year_missing", 4, kDdh, kDdr, "", adm_years({1999, 2001}), "",
+                 "missing data, year         2000  in monthly  adminfile", nullptr},
+        StopSink{"add_water_year", 1, kDdh, kDdr, ddd_of("S1"), "", header(2000, 2000, "WYR"),
+                 "Stopping..daily administration numbers need to be in calendar year format  ", nullptr},
+        StopSink{"add_ends_early", 1, kDdh, kDdr, ddd_of("S1"), "", header(2000, 2000) + "2000   1\n",
+                 "Missing data, year         2000  in daily                adminfile. Data must be included",
+                 "Missing data, year         2000  in daily              adminfile. Data must be included"}),
+    [](const testing::TestParamInfo<StopSink>& i) { return std::string(i.param.name); });
 
 }  // namespace

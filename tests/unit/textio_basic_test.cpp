@@ -30,6 +30,12 @@ TEST(TextioBasic, LayoutRecord) {
             "          abc    1.00   -0.04  123.46   42");
 }
 
+TEST(TextioBasic, EmptyTextWithoutWidthWritesNothing) {
+  // A text prefix that is empty (a view with no characters at all).
+  static const tio::Layout l("(A,'# ',A)");
+  EXPECT_EQ(tio::format(l, {std::string_view{}, "x"}), "# x");
+}
+
 TEST(TextioBasic, LiteralsSlashAndStop) {
   static const tio::Layout l("('a',I2,'b',/,'c',I2)");
   EXPECT_EQ(tio::format(l, {1}), "a 1b\nc");

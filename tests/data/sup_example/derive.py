@@ -78,45 +78,8 @@ open("expected/senper", "w").write("\n".join(lines) + "\n")
 # carry-over and the share of its district's requirement met by the North
 # Ditch, the one complete structure of district 01 (the Middle Ditch's year
 # lacks its July diversion, so it is computed in the second pass).
-import importlib.util  # noqa: E402
-
-_spec = importlib.util.spec_from_file_location(
-    "bcm", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "bc_monthly", "derive.py"))
-bcm = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(bcm)
-add, sub, mul, div, f = bcm.add, bcm.sub, bcm.mul, bcm.div, bcm.f
-PREC = [f(v) for v in (0.5, 0.4, 0.9, 1.6, 2.4, 1.5, 1.3, 1.4, 1.2, 1.0, 0.6, 0.5)]
-USBR = [(1.0, 0.0, 0.95), (2.0, 0.95, 0.90), (3.0, 1.85, 0.82), (4.0, 2.67, 0.65), (5.0, 3.32, 0.45),
-        (6.0, 3.77, 0.25)]
-
-
-def usbr(p):
-    lo = 0.0
-    for hi, base, slope in USBR:
-        if p <= hi:
-            return mul(f(slope), p) if lo == 0.0 else add(f(base), mul(f(slope), sub(p, f(lo))))
-        lo = hi
-    return add(f(4.02), mul(f(0.05), sub(p, f(6.0))))
-
-
-def parcel_ir(crop):
-    """Monthly requirement (inches) of a parcel: both crops on STA1 from the
-    32 F frost dates, May 1 to September 30, alfalfa original Blaney-Criddle,
-    grass pasture TR-21 with the elevation adjustment; USBR effective
-    precipitation prorated in the partial months, at most the use."""
-    s = dict(v=1, kc=bcm.KA) if crop == "ALFALFA" else dict(v=2, kc=bcm.KG)
-    s.update(elev=f(5000.0), sta="STA1", beg=bcm.julian(5, 1), end=bcm.julian(9, 30))
-    p = bcm.parcel(s, 1)
-    ir = []
-    for m in range(1, 13):
-        r = min(max(usbr(PREC[m - 1]), 0.0), PREC[m - 1])
-        if m == p['bm']:
-            r = div(mul(r, f(bcm.MONTH[m - 1] - p['bd'] + 1)), f(bcm.MONTH[m - 1]))
-        if m == p['em']:
-            r = div(mul(r, f(p['ed'])), f(bcm.MONTH[m - 1]))
-        r = max(r, 0.0)
-        ir.append(sub(p['cu'][m], min(r, p['cu'][m])))
-    return ir
+import wb_derive_common as wbc  # noqa: E402
+from wb_derive_common import PREC, add, sub, mul, div, f, parcel_use  # noqa: E402,F401
 
 
 PARCELS = {"0100501": [("ALFALFA", 100.0, 5.0)], "0100502": [("ALFALFA", 60.0, 5.0), ("GRASS_PASTURE", 40.0, 3.0)],
@@ -130,10 +93,12 @@ DECREES = {"0100501": (5.0, 3.0), "0100502": (2.5, 0.0), "0200503": (0.0, 2.0)} 
 SMEF = f(0.5)
 
 
-def requirement(sid):
+def requirement(sid, which=2):
+    """Requirement (which 2), crop ET (0) or effective precipitation (1) of
+    the structure, acre-feet: the parcels' inches x acres / 12."""
     req = [0.0] * 12
     for crop, a, _ in PARCELS[sid]:
-        ir = parcel_ir(crop)
+        ir = parcel_use(crop)[which]
         for m in range(12):
             req[m] = add(req[m], div(mul(ir[m], f(a)), f(12.0)))
     return req
@@ -168,126 +133,42 @@ def credit(sid, y):
     return [0.0 if 5 <= m <= 9 else w[m - 1] for m in range(1, 13)]
 
 
-def shares(sid, y, l, d):
-    """Senior and beyond-decree shares of the first run (option 5)."""
-    sen, jun = DECREES[sid]
-    v = mul(mul(f(1.9835), f(sen)), f(DAYS[l]))
-    w = mul(mul(f(1.9835), f(add(f(sen), f(jun)))), f(DAYS[l]))
-    if d == 0:
-        return 1.0, 0.0
-    return div(min(d, v), d), div(max(0.0, sub(d, w)) if d > w else 0.0, d)
+# The whole budget of the three ditches (../wb_derive_common.py follows
+# every step of a month: the carry-over, the split by priority, the spread
+# over the land categories, the soil, the non-consumed water), for the
+# estimate and for the reports.
+SIDS = ("0100501", "0100502", "0200503")
 
 
-def drop(x, t):
-    return 0.0 if -t < x < t else x
+def sites(rights):
+    out = []
+    for k, sid in enumerate(SIDS):
+        c, fl, sp, sf, ss = IPY[sid]
+        pr = wbc.Practice(c, fl, sp, sf, ss, 0.0, 0.0)
+        cap = capacity(sid)
+        out.append(wbc.Site(sid, STR[k][12:36].strip(), {y: pr for y in YEARS}, {y: cap for y in YEARS},
+                            {y: requirement(sid) for y in YEARS}, {y: requirement(sid, 0) for y in YEARS},
+                            {y: requirement(sid, 1) for y in YEARS},
+                            {y: credit(sid, YEARS.index(y)) for y in YEARS},
+                            {y: diversions(sid, y) for y in YEARS}, DECREES[sid] if rights else None))
+    return out
 
 
-def budget_month(sid, st, reqt, wint, scap, d, persen, peroth, second, w=None, days=31):
-    """One month of a structure on surface-water flood and sprinkler land,
-    soil priorities off (water-rights option 5, water supply option 2)."""
-    c, fl, sp, sf, ss = (f(v) for v in IPY[sid])
-    a = add(sf, ss)
-    wbu = st['wbu']
-    wbu = add(wbu, wint)
-    wbu = max(0.0, min(sub(scap, st['t']), wbu))
-    used = max(0.0, min(reqt, wbu))
-    reqreq = sub(reqt, used)
-    st['wbu'] = sub(wbu, used)
-    sfreq, ssreq = div(mul(reqreq, sf), a), div(mul(reqreq, ss), a)
-    swreq = add(sfreq, ssreq)
-    if w is not None:
-        fd = add(add(add(div(mul(w, sfreq), fl), div(0.0, fl)), div(mul(w, ssreq), sp)), div(0.0, sp))
-        d = div(fd, c)
-    trights = add(f(DECREES[sid][0]), f(DECREES[sid][1]))
-    if not second:
-        ps = mul(persen, d)
-        po = min(mul(peroth, d), sub(d, ps))
-    else:
-        ps = mul(persen, d)
-        po = mul(f(days), max(0.0, sub(div(d, f(days)), mul(f(1.9835), trights))))
-        po = min(sub(d, ps), po)
-    pj = sub(sub(d, po), ps)
-    hf = [mul(c, ps), mul(c, pj), mul(c, po)]
-    sh_sf = [div(mul(x, sf), a) for x in hf]
-    sh_ss = [div(mul(x, ss), a) for x in hf]
-    sfcu = min(sfreq, max(0.0, mul(add(add(sh_sf[0], sh_sf[1]), sh_sf[2]), fl)))
-    sscu = min(ssreq, max(0.0, mul(add(add(sh_ss[0], sh_ss[1]), sh_ss[2]), sp)))
-
-    def use(cu, ds, e):
-        u0 = min(cu, max(0.0, mul(ds[0], e)))
-        u1 = min(sub(cu, u0), max(0.0, mul(ds[1], e)))
-        u2 = min(sub(sub(cu, u0), u1), max(0.0, mul(ds[2], e)))
-        return [u0, u1, u2]
-    usf, uss = use(sfcu, sh_sf, fl), use(sscu, sh_ss, sp)
-    hold = [add(add(add(usf[p], uss[p]), 0.0), 0.0) for p in range(3)]
-    holdt = add(add(hold[0], hold[1]), hold[2])
-
-    def exc(share, u, e):
-        return mul(max(0.0, sub(share, div(u, e))), e)
-    inef = [add(add(add(exc(sh_sf[p], usf[p], fl), exc(sh_ss[p], uss[p], sp)), exc(0.0, 0.0, fl)),
-                exc(0.0, 0.0, sp)) for p in range(3)]
-    cap = scap
-    s1 = drop(min(max(0.0, sub(cap, st['t'])), inef[0]), 0.1)
-    j1 = drop(min(max(0.0, sub(sub(cap, st['t']), s1)), inef[1]), 0.1)
-    o1 = drop(min(max(0.0, sub(sub(sub(cap, add(st['s'], s1)), add(st['j'], j1)), st['o'])), inef[2]), 0.1)
-    st['s'], st['j'], st['o'] = add(st['s'], s1), add(st['j'], j1), add(st['o'], o1)
-    st['t'] = add(add(st['s'], st['j']), st['o'])
-    swhold = 0.0
-    if reqreq > holdt:
-        tt = st['t']
-        sfhold = min(div(mul(tt, sf), a), sub(sfreq, sfcu))
-        sshold = min(sub(ssreq, sscu), div(mul(tt, ss), a))
-        swhold = add(sfhold, sshold)
-        crop = add(add(add(sfhold, sshold), 0.0), 0.0)
-        dr = [0.0, 0.0, 0.0]
-        if tt > 0:
-            dr = [mul(div(st[k], tt), crop) for k in ('s', 'j', 'o')]
-        st['s'], st['j'], st['o'] = sub(st['s'], dr[0]), sub(st['j'], dr[1]), sub(st['o'], dr[2])
-        st['t'] = sub(st['t'], crop)
-        for k in ('s', 'j', 'o', 't'):
-            st[k] = drop(st[k], 0.001)
-    met = div(add(add(sfcu, sscu), swhold), swreq) if swreq > 0 else None
-    return d, met
+def budget(isuply, ism):
+    """The final call's runs (processing order) and scenario totals;
+    missing-data option 1, initial soil contents half the capacity."""
+    return wbc.budget_calls(sites(isuply == 2), list(YEARS), isuply, 1, 0.5, ism)
 
 
-def run_structure(sid, divs, persen, second, flagged=None, wshare=None, option=2, soil0=None, end=None):
-    """Every year of a structure; returns the diversions and the monthly
-    shares met.  option 1 or 4: every diversion is senior water; soil0: the
-    starting contents (senior, junior, other) instead of half the capacity
-    as senior water; end receives the final contents."""
-    req = requirement(sid)
-    cap = capacity(sid)
-    if soil0 is None:
-        st = dict(s=mul(cap, f(0.5)), j=mul(cap, f(0.0)), o=mul(cap, f(0.0)), wbu=0.0)
-    else:
-        st = dict(s=soil0[0], j=soil0[1], o=soil0[2], wbu=0.0)
-    st['t'] = add(add(st['s'], st['j']), st['o'])
-    out_d, out_met = [], []
-    for y in range(len(YEARS)):
-        wint = credit(sid, y)
-        dy, my = [], []
-        for l in range(12):
-            d = f(divs[y][l])
-            if y == flagged:
-                pr, po, w = 1.0, 0.0, f(wshare[l])
-            else:
-                pr, po = shares(sid, y, l, d) if option == 2 else (1.0, 0.0)
-                w = None
-            dd, met = budget_month(sid, st, f(req[l]), wint[l], cap, d, pr, po, second, w, DAYS[l])
-            dy.append(dd)
-            my.append(met)
-        out_d.append(dy)
-        out_met.append(my)
-    if end is not None:
-        end[sid] = (st['s'], st['j'], st['o'])
-    return out_d, out_met
+def estimated(runs):
+    """The Middle Ditch's diversions after the budget, by year: its 2000
+    estimated."""
+    r = next(r for r in runs if r.site.sid == "0100502")
+    return [[o['divsup'] for o in r.months[y]] for y in YEARS]
 
 
-north = [diversions("0100501", y) for y in YEARS]
-_, north_met = run_structure("0100501", north, None, False)
-w2000 = [m if m is not None else 1.0 for m in north_met[1]]
-middle = [diversions("0100502", y) for y in YEARS]
-middle_div, _ = run_structure("0100502", middle, None, True, flagged=1, wshare=w2000)
+RUNS = {"supply": budget(2, 1), "supply1": budget(1, 2), "supply4": budget(4, 2)}
+middle_div = estimated(RUNS["supply"][0])
 
 # The water supply table after the budget: the Middle Ditch's 2000 estimated.
 def div_after(sid, y):
@@ -315,6 +196,17 @@ for y in YEARS:
 open("expected/senper", "w").write("\n".join(lines + rerun) + "\n")
 
 
+TITLES = {"supply": ("Water supply example: three ditches of two water districts, 1999-2001",
+                     "Monthly Blaney-Criddle with USBR effective precipitation",
+                     "Historic diversions split by one administration number (water-rights option 5)"),
+          "supply1": ("Water supply example: three ditches of two water districts, 1999-2001",
+                      "Monthly Blaney-Criddle with USBR effective precipitation",
+                      "Diversions only (option 1), soil moisture from a presimulation"),
+          "supply4": ("Water supply example: three ditches of two water districts, 1999-2001",
+                      "Monthly Blaney-Criddle with USBR effective precipitation",
+                      "Ground-water option 4 without ground-water land, soil from a presimulation")}
+
+
 # ------------------------------------------------------------ options 1 and 4 with a presimulation
 # supply1 and supply4 (../sup_example_opt1, ../sup_example_opt4): the same
 # ditches with diversions only (option 1) or with ground water (option 4:
@@ -324,21 +216,10 @@ open("expected/senper", "w").write("\n".join(lines + rerun) + "\n")
 # the final call starts each structure from the contents it left.  The
 # estimate of the Middle Ditch's 2000 is the final call's.
 def presimulated(folder, name):
-    ends = {}
-    start = {sid: (0.0, 0.0, 0.0) for sid in ("0100501", "0100502")}
-    for call in ("presimulation", "final"):
-        _, met = run_structure("0100501", north, None, False, option=1, soil0=start["0100501"], end=ends)
-        w = [m if m is not None else 1.0 for m in met[1]]
-        mdiv, _ = run_structure("0100502", middle, None, True, flagged=1, wshare=w, option=1,
-                                soil0=start["0100502"], end=ends)
-        start = dict(ends)
+    mdiv = estimated(RUNS[name][0])
     here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder)
     os.makedirs(os.path.join(here, "expected"), exist_ok=True)
-    titles = ("Water supply example: three ditches of two water districts, 1999-2001",
-              "Monthly Blaney-Criddle with USBR effective precipitation",
-              {"supply1": "Diversions only (option 1), soil moisture from a presimulation",
-               "supply4": "Ground-water option 4 without ground-water land, soil from a presimulation"}[name])
-    text = sum_header(name, titles, 1999, 2001)
+    text = sum_header(name, TITLES[name], 1999, 2001)
     text += project_crops(["ALFALFA", "GRASS_PASTURE"], {y: [160.0, 120.0, 280.0] for y in YEARS})
     text += crop_types([("ALFALFA", 5.0, 0.15), ("GRASS_PASTURE", 3.0, 0.10)])
     text += station_means(len(YEARS))
@@ -359,3 +240,28 @@ gwp = ['# File of tollbeck formatted ground water pumping results  generated by 
 gwp += ['%4d %-12s' % (y, st[:12]) + '      0.' * 12 for y in YEARS for st in STR]
 open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sup_example_opt4", "expected", "supply4.gwp"),
      "w").write("\n".join(gwp) + "\n")
+
+
+# ------------------------------------------------------------ the scenario and four-category reports
+# The scenario report ".swb" of each variant, and for supply1 (which names
+# the Middle Ditch in its output type) the Middle Ditch's four-land-category
+# report ".4wb".
+CROPS = ["ALFALFA   ", "GRASS_PAST", "     Total"]
+ACRES = {y: [ff("(f10.0)", v)[0] for v in (160.0, 120.0, 280.0)] for y in YEARS}
+def reports(folder, name, isuply, fourcat=None):
+    runs, scen = RUNS[name]
+    rows = [wbc.fourcat_row(y, l + 1, wbc.fourcat_values(r.site.practice[y], r.months[y][l], r.months[y][l]['ettot'],
+                                                         r.months[y][l]['effppt']), r.site.sid)
+            for r in runs if r.site.sid == fourcat for y in YEARS for l in range(12) if r.months[y][l] is not None]
+    here = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", folder, "expected")
+    lines = wbc.swb_report(list(YEARS), scen, isuply, 0, CROPS, ACRES)
+    open(os.path.join(here, name + ".swb"), "w").write("\n".join(lines) + "\n")
+    if fourcat:
+        text = wbc.fourcat_header(name, TITLES[name], fourcat) + wbc.fourcat_heads() + rows
+        open(os.path.join(here, name + ".4wb"), "w").write("\n".join(text) + "\n")
+    return runs
+
+
+reports("sup_example", "supply", 2)
+reports("sup_example_opt1", "supply1", 1, fourcat="0100502")
+reports("sup_example_opt4", "supply4", 4)

@@ -1,5 +1,6 @@
 """A 31st right of one structure stops the run (exit status 1) with the
-system's message on the screen and in the log; no "senper" is written."""
+system's message on the screen only (the log ends with the water supply
+line before it); no "senper" is written."""
 import os
 import sys
 
@@ -15,6 +16,6 @@ sc.write_inputs({"Diversion_Historic_Monthly": ("rights.ddh", ddh_text(2000, {"0
 stop = " No more than 30 rights allowed for each        structure...stopping"
 write_expected("stdout", sc.stdout_start() + sc.log_supply("rights.ddh") +
                [" Reading in historic diversion file", stop])
-write_expected("rights.log", sc.log_start() + sc.log_supply("rights.ddh") + [stop])
+write_expected("rights.log", sc.log_start() + sc.log_supply("rights.ddh"))
 open("status", "w").write("1\n")
 open("absent", "w").write("senper\n")

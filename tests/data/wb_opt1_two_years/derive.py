@@ -28,7 +28,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from wb_derive_common import Budget, Struct, WbScenario, write_case  # noqa: E402
+from wb_derive_common import Budget, Struct, WbScenario, write_case, write_reports  # noqa: E402
 
 # North Ditch: 100 acres, 70 flood and 30 sprinkler acres served by surface
 # water only; conveyance 0.80, flood 0.60, sprinkler 0.80 efficiency.
@@ -50,6 +50,8 @@ if __name__ == "__main__":
     sc = scenario()
     sc.write_all()
     b = Budget(sc)
-    write_case(sc, b.run())
+    res = b.run()
+    write_case(sc, res)
+    write_reports(sc, b)
     if sys.argv[1:] == ["trace"]:
         print("\n".join(b.trace))
