@@ -12,8 +12,9 @@ replace both lists.
 A value is written right-aligned over the number and the blanks before it
 (one blank kept), so that the other columns of a fixed-column record stay
 where they are.  Prints one line per new kind of failure (exit status other
-than 0, 1 or 2, a sanitizer or trap report, a run over 5 s, or a completed
-run whose outputs hold "Inf" or "NaN") and keeps the input in
+than 0, 1 or 2, a sanitizer or trap report, the checked build's report of
+a water budget that does not balance, a run over 5 s, or a completed run
+whose outputs hold "Inf" or "NaN") and keeps the input in
 fuzz/work/extremes/<kind>/.  FIRSTLINE and MAXLINES (0-based line numbers)
 limit the lines that are changed, EVERY=n changes only every n-th number
 (for the long daily weather files), JOBS (default 4) runs that many
@@ -52,7 +53,26 @@ CROP = ['1', '-1', '2', '365', '366', '367', '1000', '999.99', '1000.01', '99999
 COEFFICIENT = ['1000', '999.99', '1000.01', '-1000', '100', '101', '-1', '1', '0.01', '0.5', '366',
                '367', '99999', '100000']
 AREA = ['1e7', '9999999', '10000001', '-1', '0.999', '1.001', '1', '0.01']
+# Water supply.  Missing values: -999, the readers' -998 and the
+# requirement files' -999 (-998.9 is applied); a negative diversion marks
+# its structure-year incomplete.  Monthly diversions and decrees end at 1e7
+# acre-feet and cfs, requirements, wells and drains at 1e8 acre-feet.
+# Administration numbers: the 99999 beyond which a right counts nowhere,
+# the sample cutoff 20000.  Efficiencies: zero below 0.001, percent above 1.
+# Option switches one beyond their ranges.
+MISSING = ['-999', '-999.01', '-998', '-998.01', '-998.9', '-0.01', '0']
+DIVERSION = MISSING + ['1e7', '9999999', '10000001']
+VOLUME = MISSING + ['1e8', '99999999', '100000001']
+ADMIN = ['99999', '99999.01', '100000', '20000', '19999.99', '20000.01', '0', '-1', '-999', '-998.01', '3e38']
+RIGHT = ADMIN + ['1e7', '10000001', '-0.01']
+PRACTICE = ['0.001', '0.00099', '-0.001', '1', '1.0001', '100', '100.01', '-1', '1e7', '10000001', '1e8',
+            '100000001', '0', '1', '2', '3', '4', '30.4']
+SUPPLY_CONTROL = CONTROL + ['-1', '0', '1', '2', '3', '4', '5', '6', '-0.01', '1.01', '99999', '20000.5',
+                            '15', '16', '9']
 EDGES = {
+    'ddh': DIVERSION, 'ddd': DIVERSION, 'ddr': RIGHT, 'adm': ADMIN, 'add': ADMIN,
+    'rcr': VOLUME, 'pcr': VOLUME, 'epr': VOLUME, 'pvh': VOLUME, 'dra': VOLUME, 'ipy': PRACTICE,
+    'sup-control': SUPPLY_CONTROL,
     'tmx': TEMPERATURE, 'tmn': TEMPERATURE, 'tmp': TEMPERATURE + ['1000', '999.9', '-1000'],
     'pdy': PRECIPITATION, 'ppt': PRECIPITATION + ['1000', '999.9'],
     'sol': RADIATION, 'vap': VAPOR, 'wnd': WIND,
@@ -65,6 +85,8 @@ def edges(kind):
     """The edge values of a kind; kinds of other runs share the base kind's."""
     base = kind.split('-', 1)[-1] if kind.startswith(('daily-', 'mh-', 'asce-')) else kind
     if kind in ('kmh', 'asce-kpm'): base = 'kpm'
+    if kind == 'ddh-wy': base = 'ddh'
+    if kind.startswith('sup-control'): base = 'sup-control'
     return EDGES.get(base, [])
 
 
@@ -116,7 +138,7 @@ def main():
             try:
                 r = subprocess.run([prog, run], cwd=work, capture_output=True, text=True, timeout=5, env=env,
                                    stdin=subprocess.DEVNULL)
-                rc, err = r.returncode, r.stderr
+                rc, err = r.returncode, r.stderr + r.stdout
             except subprocess.TimeoutExpired:
                 rc, err = 'timeout', ''
             nonfinite = ''
@@ -134,12 +156,15 @@ def main():
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         for case, rc, err, nonfinite in pool.map(run_case, cases):
             li, old, v, text = case
-            if rc not in (0, 1, 2) or 'runtime error' in err or 'SIGFPE' in err or nonfinite:
+            if rc not in (0, 1, 2) or 'runtime error' in err or 'SIGFPE' in err or 'does not balance' in err or nonfinite:
                 loc = re.findall(r'#\d+ 0x\w+ in (brenloc::\w+)[^\n]* (/\S+)', err)
-                key = (str(rc), nonfinite, loc[:1] and loc[0][1] or err[:80])
+                # The report's own line (a balance identity up to its values).
+                report = [x for x in err.split('\n') if re.search('does not balance|runtime error|SIGFPE', x)]
+                firstl = report[0].strip() if report else err.split('\n')[0]
+                key = (str(rc), nonfinite, loc[:1] and loc[0][1] or firstl.split('(')[0][:80])
                 if key in seen: continue
                 seen.add(key)
-                firstl = f'non-finite value in {nonfinite}' if nonfinite else err.split('\n')[0][:150]
+                firstl = f'non-finite value in {nonfinite}' if nonfinite else firstl[:150]
                 os.makedirs(f'{root}/fuzz/work/extremes/{kind}', exist_ok=True)
                 fn = f'{root}/fuzz/work/extremes/{kind}/{len(seen)}'
                 open(fn, 'w').write(text)

@@ -43,6 +43,21 @@ asce-vap     daily   dailyasce daily.vap
 asce-wnd     daily   dailyasce daily.wnd
 asce-cli     daily   dailyasce daily.cli
 asce-kpm     daily   dailyasce daily.kpm
+ddh          supply  sup     sup.ddh
+ddh-wy       supply  supwy   supwy.ddh
+ddr          supply  sup     sup.ddr
+ddd          supply  sup     sup.ddd
+add          supply  sup     sup.add
+adm          supply  supadm  sup.adm
+rcr          supply  suprep  sup.rcr
+pcr          supply  suprep  sup.pcr
+epr          supply  suprep  sup.epr
+ipy          supply  supgw   sup.ipy
+pvh          supply  supgw   sup.pvh
+dra          supply  supgw   sup.dra
+sup-control  supply  sup     sup.ccu
+sup-control1 supply  suprep  suprep.ccu
+sup-control4 supply  supgw   supgw.ccu
 TABLE
 }
 

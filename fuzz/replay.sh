@@ -6,7 +6,8 @@
 # with the input in place of the kind's file. Without a kind it replays the
 # whole regression corpus tests/fuzz_corpus/<kind>/. An input passes when
 # the program ends by itself with exit status 0, 1 or 2 within 5 s and prints
-# no sanitizer or floating-point-trap report. Prints one line per failing
+# no sanitizer or floating-point-trap report, nor the checked build's report
+# of a water budget that does not balance (on input its readers accepted). Prints one line per failing
 # input and a summary; exit status 1 when any input failed.
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -42,6 +43,9 @@ replay_one() {  # kind file
   fi
   if grep -qE 'AddressSanitizer|UndefinedBehaviorSanitizer|runtime error:|SIGFPE|LeakSanitizer' "$dir/stdout.txt" "$dir/stderr.txt"; then
     verdict="${verdict:+$verdict, }sanitizer or trap report"
+  fi
+  if grep -q 'Water budget does not balance' "$dir/stdout.txt" "$dir/stderr.txt"; then
+    verdict="${verdict:+$verdict, }water budget out of balance"
   fi
   if [ -n "$verdict" ]; then
     failed=$((failed + 1))

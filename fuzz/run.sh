@@ -4,7 +4,8 @@
 # Fuzzes one kind of input file for the given time: afl-fuzz runs the
 # instrumented checked program (built by fuzz/setup.sh) in a scratch copy of
 # a small valid scenario under fuzz/work/<kind>/, with one input file
-# replaced by the fuzzer's data. Seeds: the scenario's own file and the
+# replaced by the fuzzer's data. Seeds: the scenario's own file, the
+# variants in fuzz/seeds/<kind>/ (other options of a control file) and the
 # regression corpus tests/fuzz_corpus/<kind>/. Exit statuses 0, 1 and 2 are
 # the program's own; a sanitizer report, a floating-point trap (exit status 3),
 # any other signal, or a run over 3 s is a finding (fuzz/work/<kind>/out/
@@ -28,9 +29,10 @@ rm -rf "$work/scen" "$work/in"
 mkdir -p "$work/scen" "$work/in"
 cp -R "$root/fuzz/scenario/$scen/." "$work/scen/"
 cp "$work/scen/$target" "$work/in/seed"
-if [ -d "$root/tests/fuzz_corpus/$kind" ]; then
-  for f in "$root/tests/fuzz_corpus/$kind"/*; do [ -f "$f" ] && cp "$f" "$work/in/"; done
-fi
+for d in "$root/fuzz/seeds/$kind" "$root/tests/fuzz_corpus/$kind"; do
+  [ -d "$d" ] || continue
+  for f in "$d"/*; do [ -f "$f" ] && cp "$f" "$work/in/"; done
+done
 # A second session on the same kind resumes the earlier queue.
 input=$work/in
 if [ -d "$work/out/default/queue" ]; then input=-; fi

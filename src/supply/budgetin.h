@@ -48,7 +48,8 @@ void read_ipy();
 // (not below -998) replaces mprate(i,m,l) and sets iflag2(i,m,l) = 1, the
 // month's volume then being pumped in full.  Months the file does not give
 // keep the irrigation-practice capacity with iflag2 0.  Stops: a named file
-// that cannot be opened, period not covered.
+// that cannot be opened, period not covered, a negative volume that is not
+// a missing mark (malformed, exit status 2).
 void read_pvh();
 
 // Drain and tailwater file drafile (when idrain >= 1 and the name is not

@@ -7,7 +7,9 @@
 // data line.  Because the record arithmetic of the priority shares and of
 // the budget trusts that order, every line is checked against the structure
 // and month of its position; a line that breaks the order is refused with a
-// message naming it.
+// message naming it, and so is a file whose lines end before December of
+// the last study year.  A negative daily diversion other than a missing
+// mark is refused as malformed.
 //
 // Reads dddfile, nyr1, nyr2.  Leaves the store, ddstruct, ddstrctt, dbyear,
 // deyear and ifir.
@@ -171,6 +173,7 @@ void read_daily_diversions() {
   gg2b.ddstrctt = 0;
   fstr<12> first;
   long r = 0;
+  int last_year = 0, last_mon = 0;
   std::string line;
   while (!f->at_end()) {
     const std::size_t at = f->pos_;
@@ -181,7 +184,10 @@ void read_daily_diversions() {
     fstr<12> id;
     DailyDiversions::Record q;
     tio::readx(*f, kDddLine, {year, mon, id, tio::In::reals(q.data(), DailyDiversions::kDays)});
-    for (int d = 0; d < DailyDiversions::kDays; ++d) refuse_absurd(*f, 4 + d, q[d], kMaxCfs);
+    for (int d = 0; d < DailyDiversions::kDays; ++d) {
+      refuse_absurd(*f, 4 + d, q[d], kMaxCfs);
+      refuse_negative(*f, 4 + d, q[d]);
+    }
     ++r;
     if (gg2a.ifir == 0) {
       first = id;
@@ -209,8 +215,19 @@ void read_daily_diversions() {
            std::to_string(want_mon) +
            "; every month must list the structures of the first month in the same order, from January "
            "of the first year on.");
+    last_year = year;
+    last_mon = mon;
     store.put(r, q);
   }
+  // The header promised the whole study: a file whose lines stop short of
+  // December of the last study year (cut off in a copy or a transfer) would
+  // leave its last months without diversions, unnoticed.
+  if (r == 0 || r < DailyDiversions::record_number(gg2b.ddstrctt, g5.nyrs, 12))
+    stop(where(*f) + ": the file ends " +
+         (r == 0 ? std::string("before its first month")
+                 : "in month " + std::to_string(last_mon) + " of year " + std::to_string(last_year)) +
+         "; the study needs the daily diversions of every structure through month 12 of year " +
+         std::to_string(g5.nyr2) + ".");
   f->close();
 }
 

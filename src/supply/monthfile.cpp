@@ -27,10 +27,13 @@ YearHeader read_year_header(tio::InFile& f) {
   return h;
 }
 
-bool read_month_line(tio::InFile& f, MonthLine& line) {
+bool read_month_line(tio::InFile& f, MonthLine& line, Sign sign) {
   if (f.at_end()) return false;
   tio::readx(f, kMonthLine, {line.year, line.id, tio::In::reals(line.v, 12)});
-  for (int k = 0; k < 12; ++k) refuse_absurd(f, 3 + k, line.v[k], kMaxVolume);
+  for (int k = 0; k < 12; ++k) {
+    refuse_absurd(f, 3 + k, line.v[k], kMaxVolume);
+    if (sign == Sign::not_negative) refuse_negative(f, 3 + k, line.v[k]);
+  }
   return true;
 }
 

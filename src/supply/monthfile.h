@@ -39,10 +39,15 @@ bool no_file_named(std::string_view name);
 // before it stops the run with the text layer's end-of-file message.
 YearHeader read_year_header(tio::InFile& f);
 
+// Whether a file's values may be negative (a drain deficit, an unused
+// precipitation excess) or are volumes that never are (requirements, wells).
+enum class Sign { any, not_negative };
+
 // Reads the next data line; false at the end of the file.  A malformed
 // field stops the run naming the file, line and item (exit status 2), and
-// so does a value beyond any volume a structure can have.
-bool read_month_line(tio::InFile& f, MonthLine& line);
+// so does a value beyond any volume a structure can have, or, in a file of
+// Sign::not_negative, a negative value that is not a missing mark.
+bool read_month_line(tio::InFile& f, MonthLine& line, Sign sign = Sign::any);
 
 // The structures by their 12-character id (the first 12 characters of
 // bas_id): a line belongs to the first structure, in structure-file order,

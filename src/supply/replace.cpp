@@ -62,7 +62,7 @@ void readrcr(int flag, std::string_view name) {
   const int last = last_line_year(yt);
   const StructureIds ids;
   MonthLine ln;
-  while (read_month_line(*f, ln)) {
+  while (read_month_line(*f, ln, Sign::not_negative)) {
     if (ln.year < g5.nyr1 || ln.year > last) continue;
     const int k = ids.find(ln.id);
     if (k == 0) continue;

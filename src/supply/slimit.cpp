@@ -89,7 +89,10 @@ void read_historic_diversions(tio::InFile& ddh) {
     tio::readx(*f, kDdhLine, {year, id, tio::In::reals(v, 12)});
     const int row = line_row(yt, year);
     if (row == 0) continue;
-    for (int p = 0; p < 12; ++p) refuse_absurd(*f, 3 + p, v[p], kMaxVolume);
+    for (int p = 0; p < 12; ++p) {
+      refuse_absurd(*f, 3 + p, v[p], kMaxVolume);
+      refuse_negative(*f, 3 + p, v[p]);
+    }
     const int k = find(id);
     if (k == 0) continue;
     gg1a.iflags(k, row) = 1;
@@ -144,7 +147,8 @@ void read_rights(tio::InFile& ddr, std::vector<int>& numright) {
     tio::readx(*f, kDdrLine, {rid, rname, sid, admin, decree});
     const int k = find(sid);
     if (k == 0) continue;
-    refuse_absurd(*f, 5, decree, kMaxVolume);
+    // A decree has no missing mark: any negative one is refused.
+    refuse_outside(*f, 5, decree, 0.0f, kMaxVolume);
     numright[k] += 1;
     if (numright[k] > lim::max_rights)
       stop_on_screen({"No more than 30 rights allowed for each        structure...stopping"});

@@ -5,7 +5,8 @@
 // in calendar or water years, placed month by month (supply/wateryear.h).
 // A value below -998 is not given: the month keeps its irrigation-practice
 // capacity (and is not pumped in full), and gives no drain supply or
-// deficit.
+// deficit.  Any other negative pumped volume is refused: pumped in full it
+// would be negative water.
 // Reads pvhfile, drafile, idrain, nbasin, bas_id, nyr1, nyr2, nyrs,
 // ipresim.  Leaves g13 mprate and iflag2 (wells), tail and itail (drains).
 #include <algorithm>
@@ -34,7 +35,7 @@ int rows_in_use() { return std::min(tab10.nbasin + 1, gc::S); }
 // unknown(id) for a line of an unknown structure.  Lines of other years are
 // passed over wherever they stand in the file.
 template <class Put, class Listed, class Unknown>
-void read_structure_months(tio::InFile& f, std::string_view period_text, Put put, Listed listed,
+void read_structure_months(tio::InFile& f, std::string_view period_text, Sign sign, Put put, Listed listed,
                            Unknown unknown) {
   const YearHeader h = read_year_header(f);
   const YearType yt = h.year_type();
@@ -47,7 +48,7 @@ void read_structure_months(tio::InFile& f, std::string_view period_text, Put put
   const int last = last_line_year(yt);
   const StructureIds ids;
   MonthLine ln;
-  while (read_month_line(f, ln)) {
+  while (read_month_line(f, ln, sign)) {
     if (ln.year < g5.nyr1 || ln.year > last) continue;
     const int i = ids.find(ln.id);
     if (i == 0) {
@@ -74,7 +75,7 @@ void read_pvh() {
 
   tio::InFile& f = openin(gg2j.pvhfile.view());
   read_structure_months(
-      f, "Monthly pumping capacity data not available for all years",
+      f, "Monthly pumping capacity data not available for all years", Sign::not_negative,
       [](int i, int m, int l, float v) {
         if (is_missing(v)) return;
         g13.mprate(i, m, l) = v;
@@ -96,7 +97,7 @@ void read_dra() {
   tio::InFile& f = openin(gg2n.drafile.view());
   const bool deficits = gg2n.idrain == 2;
   read_structure_months(
-      f, "Monthly drain/tailwater supply data not available for all years.",
+      f, "Monthly drain/tailwater supply data not available for all years.", Sign::any,
       [deficits](int i, int m, int l, float v) {
         if (is_missing(v)) return;
         if (!deficits && v < 0.0f) v = 0.0f;

@@ -4,6 +4,7 @@
 // computation later.  Reads and leaves no records.
 #include <cmath>
 
+#include "util/missing.h"
 #include "util/readin.h"
 
 namespace brenloc {
@@ -15,5 +16,9 @@ void refuse_outside(const tio::InFile& f, int item, float v, float lo, float hi)
 }
 
 void refuse_absurd(const tio::InFile& f, int item, float v, float limit) { refuse_outside(f, item, v, -limit, limit); }
+
+void refuse_negative(const tio::InFile& f, int item, float v) {
+  if (v < 0.0f && is_given(v)) tio::stop_malformed(f, f.line_no(), item, "negative value (-999 marks a missing value)");
+}
 
 }  // namespace brenloc

@@ -27,5 +27,11 @@ void refuse_absurd(const tio::InFile& f, int item, float v, float limit);
 void refuse_outside(const tio::InFile& f, int item, float v, float lo, float hi);
 // True for a value beyond +-limit or not a number.
 bool beyond(float v, float limit);
+// A value read as item `item` of the record just read from f that is below
+// zero without being a missing mark (below -998) stops the run as malformed
+// input of that record: a diversion, a decree, a requirement or a pumped
+// volume is never negative, and the water budget would carry it on as
+// negative water.
+void refuse_negative(const tio::InFile& f, int item, float v);
 
 }  // namespace brenloc

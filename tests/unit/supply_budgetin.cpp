@@ -252,7 +252,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SupplyPractice, MissingOrUnnamedFileStops) {
   practice_study(1);
   const char* msg = "Stop - An irrigation practice file \\(\\*\\.ipy\\) must be provided when ISUPLY is greater than 0";
+  // Another test writes a file of this name; a process of an earlier run
+  // with the same number may have left one.
   gg2j.ipyfile = scratch("none.ipy");
+  std::remove(scratch("none.ipy").c_str());
   INPUT_EXPECT_STOP(read_ipy(), 1, msg);
   gg2j.ipyfile.blank();
   INPUT_EXPECT_STOP(read_ipy(), 1, msg);
@@ -334,6 +337,10 @@ TEST(SupplyWells, Stops) {
   INPUT_EXPECT_STOP(read_pvh(), 1, "Stop\\.Monthly pumping capacity data not available for all years");
   gg2j.pvhfile = file("bad.pvh", {header(1991, 1993, "CYR"), mline(1991, "DITCH_A", {"1", "2", "3", "4-"})});
   INPUT_EXPECT_STOP(read_pvh(), 2, "Input error in file .*bad\\.pvh, line 2, item 6: ");
+  // A pumped volume is never negative (it would be pumped in full as
+  // negative water); -999 and below are not given.
+  gg2j.pvhfile = file("neg.pvh", {header(1991, 1993, "CYR"), mline(1991, "DITCH_A", {"1", "-999", "-1500", "-2"})});
+  INPUT_EXPECT_STOP(read_pvh(), 2, "Input error in file .*neg\\.pvh, line 2, item 6: negative value");
   // A named file that cannot be read is not passed over: the run would
   // pump the irrigation-practice capacities instead of the wells' volumes.
   gg2j.pvhfile = file("cut.pvh", {"# wells, cut before the header"});

@@ -288,6 +288,15 @@ INSTANTIATE_TEST_SUITE_P(
         DailyStop{"first_month", header(2000, 2000) + daily(2000, 2, "A", {}), 1,
                   "line 2: structure A, year 2000, month 2 stands where the file's order puts structure A, "
                   "year 2000, month 1"},
+        DailyStop{"negative", header(2000, 2000) + daily(2000, 1, "A", {1, -999, -0.25f}), 2,
+                  "Input error in file d\\.ddd, line 2, item 6: negative value \\(-999 marks a missing value\\)"},
+        DailyStop{"short", header(2000, 2000) + daily(2000, 1, "A", {}) + daily(2000, 1, "B", {}) +
+                               daily(2000, 2, "A", {}) + daily(2000, 2, "B", {}),
+                  1,
+                  "Daily diversion file d\\.ddd, line 5: the file ends in month 2 of year 2000; the study needs "
+                  "the daily diversions of every structure through month 12 of year 2000\\."},
+        DailyStop{"no_lines", "# daily\n" + header(2000, 2000) + "\n", 1,
+                  "Daily diversion file d\\.ddd, line 3: the file ends before its first month"},
         DailyStop{"capacity", many_structures(1201), 1,
                   "Daily diversion file d\\.ddd, line 1202: more than 1200 structures in the first month"}),
     [](const testing::TestParamInfo<DailyStop>& i) { return std::string(i.param.name); });
@@ -551,6 +560,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "", 2, "Input error in file s\\.ddh, line 2, item 5: "},
         ReaderStop{"ddh_absurd", 0, header(2000, 2000) + "2000 S1               1.0   9e+30\n", kDdr, "", "", "", 2,
                    "Input error in file s\\.ddh, line 2, item 4: value out of range"},
+        // Neither a diversion nor a decree is negative; -999 is missing.
+        ReaderStop{"ddh_negative", 0, header(2000, 2000) + "2000 S1               1.0  -999.0    -0.1\n", kDdr, "", "",
+                   "", 2, "Input error in file s\\.ddh, line 2, item 5: negative value \\(-999 marks a missing value\\)"},
+        ReaderStop{"ddr_negative", 5, kDdh, right("S1", 10000, 1) + right("S1", 20000, -0.5), "", "", "", 2,
+                   "Input error in file s\\.ddr, line 2, item 5: value out of range"},
+        ReaderStop{"ddr_decree_999", 5, kDdh, right("S1", 10000, -999), "", "", "", 2,
+                   "Input error in file s\\.ddr, line 1, item 5: value out of range"},
         ReaderStop{"ddr_malformed", 5, kDdh, "S1R         Right                   S1          1000x.00000    2.00\n", "",
                    "", "", 2, "Input error in file s\\.ddr, line 1, item 4: "},
         ReaderStop{"bad_option", 6, kDdh, kDdr, "", "", "", 1,

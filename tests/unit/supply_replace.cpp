@@ -171,6 +171,26 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"absurd", {header(1990, 1990, "CYR"), mline(1990, "DITCH_A", {"1", "2e30"})},
                 2, "Input error in file .*absurd\\.rcr, line 2, item 4: value out of range"}));
 
+// A requirement is never negative: the budget would carry a negative
+// requirement into negative consumptive use.  -999 and anything below -998
+// are missing marks; the excess precipitation, used by no result, keeps
+// whatever it holds.
+TEST(SupplyReplace, NegativeRequirementIsRefused) {
+  study(1990, 1990, {"DITCH_A"});
+  std::vector<std::string> v = run(1);
+  v[4] = "-0.5";
+  const std::vector<std::string> lines = {header(1990, 1990, "CYR"), mline(1990, "DITCH_A", run(1)),
+                                          mline(1990, "DITCH_A", v)};
+  const char* msg = "Input error in file .*neg\\.[rp]cr, line 3, item 7: negative value \\(-999 marks a missing value\\)";
+  INPUT_EXPECT_STOP(readrcr(1, file("neg.rcr", lines)), 2, msg);
+  INPUT_EXPECT_STOP(readrcr(0, file("neg.pcr", lines)), 2, msg);
+  readepr(1, file("neg.epr", lines));
+  EXPECT_EQ(g17.exprec(1, 1, 5), -0.5f);
+  v[4] = "-998.01";  // missing: the month stays as it stands
+  readrcr(1, file("miss.rcr", {header(1990, 1990, "CYR"), mline(1990, "DITCH_A", v)}));
+  EXPECT_EQ(g12.reqt(1, 1, 5), -998.01f);
+}
+
 TEST(SupplyReplace, MissingFileIsError6) {
   study(1990, 1990, {"DITCH_A"});
   INPUT_EXPECT_STOP(readrcr(0, scratch("none.pcr")), 1, "Error +6  ->  Water Supply File is not found\\.");
