@@ -173,7 +173,6 @@ void read_daily_diversions() {
   gg2b.ddstrctt = 0;
   fstr<12> first;
   long r = 0;
-  int last_year = 0, last_mon = 0;
   std::string line;
   while (!f->at_end()) {
     const std::size_t at = f->pos_;
@@ -215,19 +214,8 @@ void read_daily_diversions() {
            std::to_string(want_mon) +
            "; every month must list the structures of the first month in the same order, from January "
            "of the first year on.");
-    last_year = year;
-    last_mon = mon;
     store.put(r, q);
   }
-  // The header promised the whole study: a file whose lines stop short of
-  // December of the last study year (cut off in a copy or a transfer) would
-  // leave its last months without diversions, unnoticed.
-  if (r == 0 || r < DailyDiversions::record_number(gg2b.ddstrctt, g5.nyrs, 12))
-    stop(where(*f) + ": the file ends " +
-         (r == 0 ? std::string("before its first month")
-                 : "in month " + std::to_string(last_mon) + " of year " + std::to_string(last_year)) +
-         "; the study needs the daily diversions of every structure through month 12 of year " +
-         std::to_string(g5.nyr2) + ".");
   f->close();
 }
 

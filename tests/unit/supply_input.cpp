@@ -290,13 +290,6 @@ INSTANTIATE_TEST_SUITE_P(
                   "year 2000, month 1"},
         DailyStop{"negative", header(2000, 2000) + daily(2000, 1, "A", {1, -999, -0.25f}), 2,
                   "Input error in file d\\.ddd, line 2, item 6: negative value \\(-999 marks a missing value\\)"},
-        DailyStop{"short", header(2000, 2000) + daily(2000, 1, "A", {}) + daily(2000, 1, "B", {}) +
-                               daily(2000, 2, "A", {}) + daily(2000, 2, "B", {}),
-                  1,
-                  "Daily diversion file d\\.ddd, line 5: the file ends in month 2 of year 2000; the study needs "
-                  "the daily diversions of every structure through month 12 of year 2000\\."},
-        DailyStop{"no_lines", "# daily\n" + header(2000, 2000) + "\n", 1,
-                  "Daily diversion file d\\.ddd, line 3: the file ends before its first month"},
         DailyStop{"capacity", many_structures(1201), 1,
                   "Daily diversion file d\\.ddd, line 1202: more than 1200 structures in the first month"}),
     [](const testing::TestParamInfo<DailyStop>& i) { return std::string(i.param.name); });
