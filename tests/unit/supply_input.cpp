@@ -51,6 +51,20 @@ class SupplyTest : public testing::Test {
     fill_int.divonfly = 0;
     g14.adminent = 20000.0;
   }
+  // The water-supply files of a stop case: each text written under its
+  // name, "-" naming a file that is not there.
+  void supply_files(int idaily, const std::string& ddh, const std::string& ddr, const std::string& ddd,
+                    const std::string& adm, const std::string& add) {
+    g1b.idaily = idaily;
+    auto name = [&](const std::string& text, const char* fn) {
+      return text == "-" ? std::string("absent") : file(fn, text);
+    };
+    gg2f.ddhfile = name(ddh, "s.ddh");
+    gg2h.ddrfile = name(ddr, "s.ddr");
+    gg2d.dddfile = name(ddd, "s.ddd");
+    gg2d.admfile = name(adm, "s.adm");
+    gg2d.addfile = name(add, "s.add");
+  }
   void TearDown() override {
     senper_close();
     daily_diversions().release();
@@ -514,13 +528,7 @@ TEST_P(SupplyReaderStop, EndsTheRun) {
   const ReaderStop& c = GetParam();
   study(2000, 2000);
   structures({"S1"});
-  g1b.idaily = c.idaily;
-  auto name = [&](const std::string& text, const char* fn) { return text == "-" ? std::string("absent") : file(fn, text); };
-  gg2f.ddhfile = name(c.ddh, "s.ddh");
-  gg2h.ddrfile = name(c.ddr, "s.ddr");
-  gg2d.dddfile = name(c.ddd, "s.ddd");
-  gg2d.admfile = name(c.adm, "s.adm");
-  gg2d.addfile = name(c.add, "s.add");
+  supply_files(c.idaily, c.ddh, c.ddr, c.ddd, c.adm, c.add);
   INPUT_EXPECT_STOP(slimit(), c.status, c.message);
 }
 
@@ -598,17 +606,11 @@ void PrintTo(const StopSink& c, std::ostream* os) { *os << c.name; }
 
 class SupplyStopSink : public SupplyTest, public testing::WithParamInterface<StopSink> {};
 
-TEST_P(SupplyStopSink, WritesWhereThePartSays) {
+TEST_P(SupplyStopSink, WritesWhereTheStopBelongs) {
   const StopSink& c = GetParam();
   study(2000, 2000);
   structures({"S1"});
-  g1b.idaily = c.idaily;
-  auto name = [&](const std::string& text, const char* fn) { return text == "-" ? std::string("absent") : file(fn, text); };
-  gg2f.ddhfile = name(c.ddh, "s.ddh");
-  gg2h.ddrfile = name(c.ddr, "s.ddr");
-  gg2d.dddfile = name(c.ddd, "s.ddd");
-  gg2d.admfile = name(c.adm, "s.adm");
-  gg2d.addfile = name(c.add, "s.add");
+  supply_files(c.idaily, c.ddh, c.ddr, c.ddd, c.adm, c.add);
   const std::string out = dir_ + "/screen.txt", log = dir_ + "/run.log";
   EXPECT_EXIT(
       {
